@@ -1,0 +1,39 @@
+# Pagelor: make build | make run | make test | make bench | make fuzz
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: deps build run test bench fuzz clean format
+
+deps:
+	@scripts/deps
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@scripts/run-pagelor $(BUILD)
+
+test: build
+	cd $(BUILD) && mkdir -p xdg-runtime && chmod 700 xdg-runtime && \
+	  ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAGELOR_BENCH=ON -DPAGELOR_TESTS=OFF
+	cmake --build $(BUILD)-bench -j $(JOBS)
+	@bench/run $(BUILD)-bench
+
+fuzz:
+	@scripts/deps --fuzz
+	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DPAGELOR_FUZZ=ON -DPAGELOR_TESTS=ON
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_all
+	@tests/fuzz/run $(BUILD)-fuzz
+
+format:
+	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp')
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz

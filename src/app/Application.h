@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+class Dialogs;
+class StartupProgress;
+class TForm1;
+class SettingsView;
+class InstanceLock;
+
+// The windows of one run, created in start-up order and destroyed in reverse: the main window,
+// then the settings dialog and the long-lived dialogs.
+class Application {
+public:
+    Application(Dialogs* dialogs, StartupProgress* progress);
+    ~Application();
+
+    // Steps 4 to 11 of start-up. commandLineFile is opened by the main window when it shows.
+    void create(const QString& commandLineFile, bool showMainWindow = true);
+    // The exit: settings dialog first (it writes Settings.ini), then the main window.
+    void destroy();
+
+    TForm1* mainWindow() const { return m_form.get(); }
+    SettingsView* options() const { return m_options; }
+
+private:
+    Dialogs* m_dialogs;
+    StartupProgress* m_progress;
+    std::unique_ptr<TForm1> m_form;
+    SettingsView* m_options = nullptr;
+    bool m_destroyed = false;
+};

@@ -1,0 +1,198 @@
+#include "app/TForm1.h"
+#include "app/CaptionPanel.h"
+#include "core/EditorSurface.h"
+#include "core/HistoryLog.h"
+#include "core/Module.h"
+#include "core/SettingsView.h"
+#include "core/StartupProgress.h"
+#include "platform/AppPaths.h"
+#include "platform/Dialogs.h"
+#include "platform/Registry.h"
+
+#include <QAction>
+#include <Qsci/qsciscintilla.h>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+TForm1::TForm1(Dialogs* dialogs, StartupProgress* progress, QWidget* parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_progress(progress),
+      m_defaultSettings(std::make_unique<SettingsView>()), m_settings(m_defaultSettings.get()) {
+    setObjectName(QStringLiteral("Form1"));
+    m_dialogs->setParentWindow(this);
+    m_history = new HistoryLog(nullptr, this);
+    m_errors = new ErrorConsole(nullptr, nullptr, this);
+    m_history->setObjectName(QStringLiteral("HistoryLog"));
+    m_errors->setObjectName(QStringLiteral("ErrorConsole"));
+
+    buildLayout();
+    buildMenus();
+    buildToolBars();
+    buildContextMenus();
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(100);
+    connect(m_timer1, &QTimer::timeout, this, &TForm1::timer1Tick);
+    m_timer3 = new QTimer(this);
+    m_timer3->setObjectName(QStringLiteral("Timer3"));
+    m_timer3->setSingleShot(true);
+    m_timer3->setInterval(1500);
+
+    installViewCommands();
+    installEditCommands();
+    DocumentsModule::install(*this);
+    InsertModule::install(*this);
+    ContentModule::install(*this);
+    PreviewModule::install(*this);
+    wireCommands();
+
+    // FormCreate
+    m_progress->step(6, QStringLiteral("Загрузка формы..."));
+    readWindowState();
+    m_progress->step(17, QStringLiteral("Загрузка данных..."));
+    if (runHandler(QStringLiteral("LoadLibraries"))) {
+        // the content subsystem moves the splash through its own steps
+    } else {
+        m_progress->step(24, QStringLiteral("Загрузка скриптов..."));
+        m_progress->step(25, QStringLiteral("Загрузка шаблонов..."));
+        m_progress->step(26, QStringLiteral("Загрузка скриптов JavaScript..."));
+        m_progress->step(27, QStringLiteral("Загрузка фрагментов..."));
+        m_progress->step(28, QStringLiteral("Загрузка скриптов VBScript..."));
+        m_progress->step(29, QStringLiteral("Загрузка пользовательских шаблонов..."));
+        m_progress->step(30, QStringLiteral("Сбор фрагментов..."));
+        m_progress->step(21, QStringLiteral("Настройка директорий..."));
+    }
+    m_progress->step(32, QStringLiteral("Настройка программы..."));
+    setAcceptDrops(true);
+    m_currentFileName = untitledName();
+    setWindowTitle(untitledName() + QStringLiteral(" - Pagelor"));
+    m_editor->setModified(false);
+    m_pages->setCurrentIndex(0);
+    if (auto* lib = findChild<QTabWidget*>(QStringLiteral("PageControl2"))) lib->setCurrentIndex(0);
+    m_creationCompleted = true;
+    m_progress->step(35, QStringLiteral("Загрузка главной формы..."));
+    m_timer1->start();
+    Memo1ChangeStatus();
+}
+
+TForm1::~TForm1() {
+    if (!m_destroyed) saveStateAndLogs();
+}
+
+void TForm1::setSettings(SettingsView* settings) {
+    m_settings = settings ? settings : m_defaultSettings.get();
+}
+
+void TForm1::setCurrentFileName(const QString& name) {
+    m_currentFileName = name;
+    if (m_fileNameRefresh) {
+        m_fileNameRefresh(name);
+    } else {
+        setStatusText(0, name);
+        setWindowTitle(QFileInfo(name).fileName() + QStringLiteral(" - Pagelor"));
+    }
+}
+
+void TForm1::setStatusText(int panel, const QString& text) {
+    if (panel >= 0 && panel < 6) m_panels[panel]->setText(text);
+}
+
+QString TForm1::statusText(int panel) const {
+    return panel >= 0 && panel < 6 ? m_panels[panel]->text() : QString();
+}
+
+QAction* TForm1::action(const QString& name) { return m_actions.value(name); }
+QMenu* TForm1::menu(const QString& name) { return m_menus.value(name); }
+QWidget* TForm1::widget(const QString& name) {
+    if (name == objectName()) return this;
+    return findChild<QWidget*>(name);
+}
+
+void TForm1::wireCommands() {
+    // What nobody implements yet stays disabled; nothing pretends to work.
+    for (auto it = m_actionHandlers.constBegin(); it != m_actionHandlers.constEnd(); ++it) {
+        QAction* a = m_actions.value(it.key());
+        if (!a || a->menu()) continue;
+        a->setEnabled(m_commands.has(it.value()));
+    }
+    for (const auto& [a, handler] : std::as_const(m_popupHandlers)) a->setEnabled(m_commands.has(handler));
+    for (const auto& [btn, handler] : std::as_const(m_buttonHandlers))
+        if (!handler.isEmpty()) btn->setEnabled(m_commands.has(handler));
+    for (const auto& [btn, menuName] : std::as_const(m_dropDowns))
+        if (QMenu* m = m_menus.value(menuName)) btn->setMenu(m);
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TForm1::FormShow() {
+    runHandler(QStringLiteral("TreeImages"));
+    m_editor->widget()->setFocus();
+    m_editor->setCaretLine(6);
+    m_editor->setCaretColumn(0);
+    if (!m_commandLineFile.isEmpty() && QFileInfo(m_commandLineFile).isFile())
+        runHandler(QStringLiteral("OpenCommandLineFile"));
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    // The close check (save prompt) belongs to the documents subsystem.
+    if (m_commands.has(QStringLiteral("FormCloseQuery"))) {
+        m_closeAllowed = true;
+        runHandler(QStringLiteral("FormCloseQuery"));
+        if (!m_closeAllowed) {
+            e->ignore();
+            return;
+        }
+    }
+    e->accept();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* e) {
+    m_droppedFiles.clear();
+    for (const QUrl& u : e->mimeData()->urls())
+        if (u.isLocalFile()) m_droppedFiles << u.toLocalFile();
+    if (!m_droppedFiles.isEmpty()) runHandler(QStringLiteral("WMDropFiles"));
+    e->acceptProposedAction();
+}
+
+void TForm1::Memo1KeyUp(int key) {
+    if (key == Qt::Key_F2) runHandler(QStringLiteral("N135Click"));
+    else if (key == Qt::Key_F11) m_editor->moveCaretToEnd();
+}
+
+void TForm1::instanceMessage() {
+    if (isMinimized()) showNormal();
+    else {
+        show();
+        raise();
+        activateWindow();
+    }
+    Registry key(QString::fromLatin1(InstanceKey::path()));
+    if (!key.create()) return;
+    const QString path = key.readString(QStringLiteral("ParamStr1")).value_or(QString());
+    key.writeString(QStringLiteral("ParamStr1"), QString());
+    m_handedOverFile = path;
+    if (!path.isEmpty()) runHandler(QStringLiteral("OpenHandedOverFile"));
+}

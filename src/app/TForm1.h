@@ -1,0 +1,139 @@
+#pragma once
+#include "core/CommandRegistry.h"
+#include "core/Workbench.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QSplitter;
+class QStackedWidget;
+class QStatusBar;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QWidget;
+class EditorSurface;
+class HistoryLog;
+class ErrorConsole;
+class StartupProgress;
+class SettingsView;
+
+// The main window: the editor and every panel around it. It owns the widgets, the menus built
+// from the tables and the shared state the subsystems reach through Workbench.
+class TForm1 : public QMainWindow, public Workbench {
+    Q_OBJECT
+public:
+    TForm1(Dialogs* dialogs, StartupProgress* progress, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Workbench
+    EditorSurface& editor() override { return *m_editor; }
+    HistoryLog& history() override { return *m_history; }
+    ErrorConsole& errors() override { return *m_errors; }
+    Dialogs& dialogs() override { return *m_dialogs; }
+    SettingsView& settings() override { return *m_settings; }
+    CommandRegistry& commands() override { return m_commands; }
+    QString currentFileName() const override { return m_currentFileName; }
+    void setCurrentFileName(const QString& name) override;
+    void setStatusText(int panel, const QString& text) override;
+    QString statusText(int panel) const override;
+    void setWindowTitleText(const QString& title) override { setWindowTitle(title); }
+    QWidget* window() override { return this; }
+    QAction* action(const QString& name) override;
+    QMenu* menu(const QString& name) override;
+    QWidget* widget(const QString& name) override;
+    void setCloseAllowed(bool allowed) override { m_closeAllowed = allowed; }
+    QStringList droppedFiles() const override { return m_droppedFiles; }
+    QString commandLineFile() const override { return m_commandLineFile; }
+    QString handedOverFile() const override { return m_handedOverFile; }
+    QTimer* previewTimer() override { return m_timer3; }
+    // InstanceMessage from a second start: restore or raise, then open the handed-over path.
+    void instanceMessage();
+
+    // The settings dialog, once it exists.
+    void setSettings(SettingsView* settings);
+    // The file-name refresh, installed by the documents subsystem.
+    void setFileNameRefresh(std::function<void(const QString&)> fn) { m_fileNameRefresh = std::move(fn); }
+    // Runs a handler by name; false when nobody implements it.
+    bool runHandler(const QString& handler) { return m_commands.run(handler); }
+    // Enables the items whose handlers exist (after every subsystem installed its own).
+    void wireCommands();
+
+    // Writes Window.ini and the two logs (the destruction steps); returns false on a failure.
+    bool saveStateAndLogs();
+    QString windowStateFile() const;
+
+    // The command-line file open of the show handler.
+    void setCommandLineFile(const QString& path) { m_commandLineFile = path; }
+    bool creationCompleted() const { return m_creationCompleted; }
+    QTimer* timer1() const { return m_timer1; }
+    void timer1Tick();
+    void Memo1ChangeStatus();
+
+    // Pages of PageControl1 each have their own menu bar.
+    QMenuBar* menuBarFor(const QString& bar) const { return m_menuBars.value(bar); }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    void buildLayout();
+    void buildMenus();
+    void buildToolBars();
+    void buildContextMenus();
+    void readWindowState();
+    bool writeWindowState(QString* error);
+    void installViewCommands();
+    void installEditCommands();
+    void FormShow();
+    void onPageChanged(int index);
+    void Memo1KeyUp(int key);
+
+    QAction* makeAction(const QString& name, const QString& caption);
+
+    Dialogs* m_dialogs;
+    StartupProgress* m_progress;
+    std::unique_ptr<SettingsView> m_defaultSettings;
+    SettingsView* m_settings;
+    CommandRegistry m_commands;
+    EditorSurface* m_editor = nullptr;
+    HistoryLog* m_history = nullptr;
+    ErrorConsole* m_errors = nullptr;
+    QString m_currentFileName;
+    QString m_commandLineFile;
+    std::function<void(const QString&)> m_fileNameRefresh;
+    bool m_creationCompleted = false;
+    bool m_shown = false;
+
+    QHash<QString, QAction*> m_actions;
+    QHash<QString, QMenu*> m_menus;
+    QHash<QString, QMenuBar*> m_menuBars;
+    QHash<QString, QString> m_actionHandlers; // action name -> handler
+    QList<QPair<QAction*, QString>> m_popupHandlers;
+    QList<QPair<QToolButton*, QString>> m_buttonHandlers;
+    QList<QPair<QToolButton*, QString>> m_dropDowns;
+    QTabWidget* m_pages = nullptr;
+    QStackedWidget* m_menuStack = nullptr;
+    QStatusBar* m_status = nullptr;
+    QLabel* m_panels[6] = {};
+    QTimer* m_timer1 = nullptr;
+    QTimer* m_timer3 = nullptr;
+    bool m_destroyed = false;
+    bool m_closeAllowed = true;
+    QStringList m_droppedFiles;
+    QString m_handedOverFile;
+    friend class TForm1Layout;
+};

@@ -1,0 +1,149 @@
+// Window.ini: geometry, side-window visibility and the file browser's folders, read at
+// creation and written at destruction, key by key in table order.
+#include "app/TForm1.h"
+#include "core/HistoryLog.h"
+#include "platform/AppPaths.h"
+#include "platform/Dialogs.h"
+#include "platform/IniFile.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QSplitter>
+#include <QTimer>
+#include <functional>
+
+namespace {
+enum class Type { Int, Bool, Str };
+
+struct StateKey {
+    const char* section;
+    const char* key;
+    Type type;
+    const char* def; // default as text
+    std::function<QVariant(TForm1&)> get;
+    std::function<void(TForm1&, const QVariant&)> set;
+};
+
+QAction* act(TForm1& f, const char* n) { return f.action(QString::fromLatin1(n)); }
+QWidget* wid(TForm1& f, const char* n) { return f.widget(QString::fromLatin1(n)); }
+
+StateKey checkKey(const char* key, const char* item) {
+    return {"Visible", key, Type::Bool, "0",
+            [item](TForm1& f) -> QVariant { QAction* a = act(f, item); return a && a->isChecked(); },
+            [item](TForm1& f, const QVariant& v) { if (QAction* a = act(f, item)) a->setChecked(v.toBool()); }};
+}
+
+StateKey visibleKey(const char* key, const char* w) {
+    return {"Visible", key, Type::Bool, "0",
+            [w](TForm1& f) -> QVariant { QWidget* x = wid(f, w); return x && !x->isHidden(); },
+            [w](TForm1& f, const QVariant& v) { if (QWidget* x = wid(f, w)) x->setVisible(v.toBool()); }};
+}
+
+StateKey folderKey(const char* key, const char* w) {
+    return {"Options", key, Type::Str, "C:\\",
+            [w](TForm1& f) -> QVariant { QWidget* x = wid(f, w); return x ? x->property("directory") : QVariant(); },
+            [w](TForm1& f, const QVariant& v) { if (QWidget* x = wid(f, w)) x->setProperty("directory", v); }};
+}
+
+QSplitter* fileSplitter(TForm1& f) { return f.findChild<QSplitter*>(QStringLiteral("JvxSplitter1")); }
+
+const QVector<StateKey>& stateKeys() {
+    static const QVector<StateKey> keys = {
+        {"Position", "Left", Type::Int, "262", [](TForm1& f) -> QVariant { return f.pos().x(); },
+         [](TForm1& f, const QVariant& v) { f.move(v.toInt(), f.pos().y()); }},
+        {"Position", "Width", Type::Int, "756", [](TForm1& f) -> QVariant { return f.width(); },
+         [](TForm1& f, const QVariant& v) { f.resize(v.toInt(), f.height()); }},
+        {"Position", "Top", Type::Int, "234", [](TForm1& f) -> QVariant { return f.pos().y(); },
+         [](TForm1& f, const QVariant& v) { f.move(f.pos().x(), v.toInt()); }},
+        {"Position", "Height", Type::Int, "555", [](TForm1& f) -> QVariant { return f.height(); },
+         [](TForm1& f, const QVariant& v) { f.resize(f.width(), v.toInt()); }},
+        checkKey("Templates", "ScriptsWindow1"),
+        checkKey("Links", "WindowLinks"),
+        checkKey("Tags", "WindowTag"),
+        visibleKey("InfoTag", "PanelInfoTag"),
+        visibleKey("TemplatesV", "PanelScripts"),
+        visibleKey("LinksV", "PanelLinks"),
+        visibleKey("TagsV", "PanelTools"),
+        {"Visible", "StayOnTop", Type::Bool, "0",
+         [](TForm1& f) -> QVariant { QAction* a = act(f, "AlwOnTop1"); return a && a->isChecked(); },
+         [](TForm1& f, const QVariant& v) {
+             if (QAction* a = act(f, "AlwOnTop1")) a->setChecked(v.toBool());
+             f.setWindowFlag(Qt::WindowStaysOnTopHint, v.toBool());
+         }},
+        checkKey("BrowserVisible", "BrowserVisible1"),
+        visibleKey("BrowserVisible2", "Panel1"),
+        folderKey("Directory", "JvDirectoryListBox1"),
+        folderKey("Directory2", "FileListBox1"),
+        {"Options", "Mask", Type::Str, "Страницы HTML",
+         [](TForm1& f) -> QVariant { auto* c = f.findChild<QComboBox*>(QStringLiteral("JvComboBox2")); return c ? c->currentText() : QString(); },
+         [](TForm1& f, const QVariant& v) { if (auto* c = f.findChild<QComboBox*>(QStringLiteral("JvComboBox2"))) c->setCurrentText(v.toString()); }},
+        {"Options", "FileListHeight", Type::Int, "234",
+         [](TForm1& f) -> QVariant { QSplitter* s = fileSplitter(f); return s ? s->sizes().value(0, 234) : 234; },
+         [](TForm1& f, const QVariant& v) {
+             if (QSplitter* s = fileSplitter(f)) s->setSizes({v.toInt(), qMax(100, 434 - v.toInt())});
+         }},
+        {"Options", "BrowserH", Type::Int, "110",
+         [](TForm1& f) -> QVariant { QWidget* x = wid(f, "Panel1"); return x ? x->property("designHeight").toInt() : 110; },
+         [](TForm1& f, const QVariant& v) { if (QWidget* x = wid(f, "Panel1")) { x->setProperty("designHeight", v); x->resize(x->width(), v.toInt()); } }},
+        {"Options", "BrowserW", Type::Int, "434",
+         [](TForm1& f) -> QVariant { QWidget* x = wid(f, "Panel1"); return x ? x->property("designWidth").toInt() : 434; },
+         [](TForm1& f, const QVariant& v) { if (QWidget* x = wid(f, "Panel1")) { x->setProperty("designWidth", v); x->resize(v.toInt(), x->height()); } }},
+        checkKey("PluginsPanel", "PlugPanel1"),
+    };
+    return keys;
+}
+} // namespace
+
+QString TForm1::windowStateFile() const { return AppPaths::writableFile(QStringLiteral("Window.ini")); }
+
+void TForm1::readWindowState() {
+    IniFile ini;
+    ini.load(windowStateFile()); // a missing or unreadable file gives every default
+    for (const StateKey& k : stateKeys()) {
+        const QString s = QString::fromLatin1(k.section), key = QString::fromLatin1(k.key);
+        const QString def = QString::fromUtf8(k.def);
+        QVariant v;
+        switch (k.type) {
+        case Type::Int: v = ini.readInteger(s, key, def.toInt()); break;
+        case Type::Bool: v = ini.readBool(s, key, def != QLatin1String("0")); break;
+        case Type::Str: v = ini.readString(s, key, def); break;
+        }
+        k.set(*this, v);
+    }
+}
+
+bool TForm1::writeWindowState(QString* error) {
+    IniFile ini;
+    for (const StateKey& k : stateKeys()) {
+        const QString s = QString::fromLatin1(k.section), key = QString::fromLatin1(k.key);
+        const QVariant v = k.get(*this);
+        switch (k.type) {
+        case Type::Int: ini.writeInteger(s, key, v.toInt()); break;
+        case Type::Bool: ini.writeBool(s, key, v.toBool()); break;
+        case Type::Str: ini.writeString(s, key, v.toString()); break;
+        }
+    }
+    return ini.save(windowStateFile(), error);
+}
+
+bool TForm1::saveStateAndLogs() {
+    // FormDestroy: timers, plugin bar, Window.ini, then the logs.
+    m_destroyed = true;
+    m_timer1->stop();
+    m_timer3->stop();
+    runHandler(QStringLiteral("FreePluginBar"));
+    QString error;
+    if (!writeWindowState(&error)) {
+        dialogs().message(error, Dialogs::Icon::Error);
+        return false;
+    }
+    if (!m_history->writeTo(AppPaths::writableFile(QStringLiteral("HistoryLogs.log")), &error)) {
+        dialogs().message(error, Dialogs::Icon::Error);
+        return false;
+    }
+    if (!m_errors->writeTo(AppPaths::writableFile(QStringLiteral("Errors.log")), &error)) {
+        dialogs().message(error, Dialogs::Icon::Error);
+        return false;
+    }
+    return true;
+}

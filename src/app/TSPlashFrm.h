@@ -1,0 +1,28 @@
+#pragma once
+#include "core/StartupProgress.h"
+
+#include <QList>
+#include <QPair>
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+
+// The splash window: a picture, one line of text and a progress bar, repainted at once after
+// every change because no event loop runs during start-up.
+class TSPlashFrm : public QWidget, public StartupProgress {
+    Q_OBJECT
+public:
+    explicit TSPlashFrm(bool visible = true);
+
+    void step(int bar, const QString& text) override;
+    void setText(const QString& text) override;
+    int bar() const;
+    QString text() const;
+
+private:
+    void paintEvent(QPaintEvent*) override;
+    QLabel* m_label;
+    QProgressBar* m_bar;
+    bool m_visible;
+};

@@ -1,0 +1,631 @@
+#include "core/EditorSurface.h"
+#include "core/CompletionPopup.h"
+#include "core/EditorLexers.h"
+#include "core/TagPairMatcher.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <Qsci/qscilexer.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+
+namespace {
+using S = QsciScintillaBase;
+constexpr int kMaxColumn = 1024;
+constexpr int kBookmarkBase = 0; // markers 0..9 are the ten bookmarks
+
+QImage bookmarkImage(int n) {
+    QImage img(12, 15, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0, 90, 200));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 11, 14), 2, 2);
+    p.setPen(Qt::white);
+    QFont f;
+    f.setPixelSize(10);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 0, 12, 15), Qt::AlignCenter, QString::number(n));
+    return img;
+}
+} // namespace
+
+EditorSurface::EditorSurface(QWidget* parent, const QString& name, bool mainEditor) : QObject(parent) {
+    for (int& b : m_bookmarks) b = -1;
+    m_sci = new QsciScintilla(parent);
+    m_sci->setObjectName(name);
+    setObjectName(name + QStringLiteral("Surface"));
+    m_sci->setUtf8(true);
+    m_sci->SendScintilla(S::SCI_SETEOLMODE, S::SC_EOL_CRLF);
+    m_sci->SendScintilla(S::SCI_ALLOCATELINECHARACTERINDEX, S::SC_LINECHARACTERINDEX_UTF16);
+    // Key bindings of the component that collide with the program's shortcuts.
+    static const int freed[] = {'D', 'L', 'U', 'Y', 'T', 'W', 'K', 'J', 'E', 'B', 'I', 'P', 'R', 'G', 'H', 'Q', 'M'};
+    for (int k : freed) {
+        m_sci->SendScintilla(S::SCI_CLEARCMDKEY, k + (S::SCMOD_CTRL << 16));
+        m_sci->SendScintilla(S::SCI_CLEARCMDKEY, k + ((S::SCMOD_CTRL | S::SCMOD_SHIFT) << 16));
+    }
+    for (int k : {int(S::SCK_UP), int(S::SCK_DOWN), int('[' ), int(']'), int('/'), int('\\')}) {
+        m_sci->SendScintilla(S::SCI_CLEARCMDKEY, k + (S::SCMOD_CTRL << 16));
+        m_sci->SendScintilla(S::SCI_CLEARCMDKEY, k + ((S::SCMOD_CTRL | S::SCMOD_SHIFT) << 16));
+    }
+    m_sci->SendScintilla(S::SCI_CLEARCMDKEY, 'Z' + ((S::SCMOD_CTRL | S::SCMOD_ALT) << 16));
+
+    // Design configuration: font, gutter, right margin, selection colours, tab stops.
+    m_sci->setMarginType(0, QsciScintilla::NumberMargin);
+    m_sci->setMarginWidth(0, 30);
+    m_sci->setMarginWidth(1, 0);
+    m_sci->setMarginMarkerMask(0, 0x3FF);
+    m_sci->setMarginSensitivity(0, true);
+    for (int i = 0; i < 10; ++i) m_sci->markerDefine(bookmarkImage(i), kBookmarkBase + i);
+    m_sci->setEdgeMode(QsciScintilla::EdgeLine);
+    m_sci->setEdgeColumn(120);
+    m_sci->setEdgeColor(QColor(192, 192, 192));
+    m_sci->setSelectionForegroundColor(QColor(0, 217, 0));
+    m_sci->setSelectionBackgroundColor(QApplication::palette().color(QPalette::Highlight));
+    m_sci->setTabWidth(3);
+    m_sci->setIndentationsUseTabs(true);
+    m_sci->setAutoIndent(true);
+    m_sci->setCaretLineVisible(true);
+    m_sci->setCaretLineBackgroundColor(QColor(255, 255, 128));
+    m_sci->SendScintilla(S::SCI_SETIDLESTYLING, S::SC_IDLESTYLING_NONE);
+    m_sci->SendScintilla(S::SCI_SETLAYOUTCACHE, S::SC_CACHE_PAGE);
+    m_sci->setWrapMode(QsciScintilla::WrapNone);
+    m_sci->installEventFilter(this);
+    m_sci->viewport()->installEventFilter(this);
+
+    EditorLexers::defaultColors(m_colors);
+    setHighlighter(Highlighter::HTML);
+
+    connect(m_sci, &QsciScintilla::textChanged, this, [this] {
+        emit changed();
+        if (m_updateDepth == 0) emit statusChanged();
+    });
+    connect(m_sci, &QsciScintilla::cursorPositionChanged, this, [this] {
+        if (m_updateDepth == 0) emit statusChanged();
+    });
+    connect(m_sci, &QsciScintilla::modificationChanged, this, [this] { emit statusChanged(); });
+    connect(m_sci, &QsciScintilla::marginClicked, this, [this](int, int line, Qt::KeyboardModifiers) {
+        // A click on the gutter toggles the first free bookmark on that line.
+        for (int i = 0; i < 10; ++i)
+            if (m_bookmarks[i] == line) { setBookmark(i, -1); return; }
+        for (int i = 0; i < 10; ++i)
+            if (m_bookmarks[i] < 0) { setBookmark(i, line); return; }
+    });
+
+    if (mainEditor) {
+        m_tagPairs = new TagPairMatcher(m_sci, this);
+        m_completion = new CompletionPopup(this);
+    }
+}
+
+EditorSurface::~EditorSurface() = default;
+
+// ---------- positions
+
+long EditorSurface::pos(int line, int col) const {
+    long start = m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, line);
+    long end = m_sci->SendScintilla(S::SCI_GETLINEENDPOSITION, line);
+    if (col <= 0) return start;
+    long p = m_sci->SendScintilla(S::SCI_POSITIONRELATIVECODEUNITS, start, col);
+    if (p <= 0 || p > end) return end;
+    return p;
+}
+
+int EditorSurface::columnOf(long position) const {
+    long line = m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, position);
+    long start = m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, line);
+    return int(m_sci->SendScintilla(S::SCI_COUNTCODEUNITS, start, position));
+}
+
+QString EditorSurface::rangeText(long start, long end) const {
+    if (end <= start) return {};
+    QByteArray buf(end - start + 1, '\0');
+    // SCI_GETTEXTRANGE wants a Sci_TextRange; QScintilla exposes it as a plain struct.
+    struct { long cpMin, cpMax; char* text; } tr{start, end, buf.data()};
+    m_sci->SendScintilla(S::SCI_GETTEXTRANGE, 0, &tr);
+    buf.truncate(end - start);
+    return QString::fromUtf8(buf);
+}
+
+// Offsets count a line break as two characters whatever the document's line ends are.
+long EditorSurface::offsetToPosition(int offset) const {
+    if (offset <= 0) return 0;
+    const int lines = lineCount();
+    const bool lf = m_lineEnd == LineEnd::Lf;
+    auto lineStartOffset = [&](int l) {
+        long idx = m_sci->SendScintilla(S::SCI_INDEXPOSITIONFROMLINE, l, S::SC_LINECHARACTERINDEX_UTF16);
+        return idx + (lf ? l : 0);
+    };
+    int lo = 0, hi = lines - 1;
+    while (lo < hi) { // last line whose start offset <= offset
+        int mid = (lo + hi + 1) / 2;
+        if (lineStartOffset(mid) <= offset) lo = mid; else hi = mid - 1;
+    }
+    int col = int(offset - lineStartOffset(lo));
+    return pos(lo, col);
+}
+
+int EditorSurface::positionToOffset(long position) const {
+    long line = m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, position);
+    long idx = m_sci->SendScintilla(S::SCI_INDEXPOSITIONFROMLINE, line, S::SC_LINECHARACTERINDEX_UTF16);
+    return int(idx + (m_lineEnd == LineEnd::Lf ? line : 0) + columnOf(position));
+}
+
+// ---------- selection
+
+bool EditorSurface::hasSelection() const {
+    return m_sci->SendScintilla(S::SCI_GETSELECTIONSTART) != m_sci->SendScintilla(S::SCI_GETSELECTIONEND);
+}
+
+QString EditorSurface::selectedText() const {
+    long a = m_sci->SendScintilla(S::SCI_GETSELECTIONSTART);
+    long b = m_sci->SendScintilla(S::SCI_GETSELECTIONEND);
+    QString t = rangeText(a, b);
+    if (m_lineEnd == LineEnd::Lf || t.contains(QLatin1Char('\r'))) {
+        t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    }
+    return t;
+}
+
+void EditorSurface::replaceSelection(const QString& text) {
+    QString t = text;
+    if (m_lineEnd == LineEnd::Lf) t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QByteArray bytes = t.toUtf8();
+    m_sci->SendScintilla(S::SCI_BEGINUNDOACTION);
+    long start = m_sci->SendScintilla(S::SCI_GETSELECTIONSTART);
+    m_sci->SendScintilla(S::SCI_REPLACESEL, 0UL, "");
+    m_sci->SendScintilla(S::SCI_INSERTTEXT, start, bytes.constData());
+    long end = start + bytes.size();
+    m_sci->SendScintilla(S::SCI_SETSEL, start, end);
+    m_sci->SendScintilla(S::SCI_ENDUNDOACTION);
+    m_sci->SendScintilla(S::SCI_SCROLLCARET);
+}
+
+void EditorSurface::setSelectionStart(int offset) {
+    long p = offsetToPosition(offset);
+    m_sci->SendScintilla(S::SCI_GOTOPOS, p);
+}
+
+int EditorSurface::selectionStart() const {
+    return positionToOffset(m_sci->SendScintilla(S::SCI_GETSELECTIONSTART));
+}
+
+void EditorSurface::select(int line1, int col1, int line2, int col2) {
+    m_sci->SendScintilla(S::SCI_SETSEL, pos(line1, col1), pos(line2, col2));
+}
+
+void EditorSurface::selectAll() { m_sci->selectAll(true); }
+
+void EditorSurface::deselect() {
+    long c = m_sci->SendScintilla(S::SCI_GETCURRENTPOS);
+    m_sci->SendScintilla(S::SCI_SETEMPTYSELECTION, c);
+}
+
+static bool isWordBreak(QChar c) {
+    static const QString breaks = QStringLiteral(" \t\r\n#%'()*+,-./:;<=>[\\]{}\"");
+    return c.isNull() || breaks.contains(c);
+}
+
+void EditorSurface::selectWordAtCaret() {
+    const int l = caretLine();
+    const QString s = line(l);
+    int c = qMin(caretColumn(), int(s.size()));
+    // Caret to the nearest non-blank of its line.
+    if (c >= s.size() || s.at(c).isSpace()) {
+        int right = c, left = c - 1;
+        while (right < s.size() && s.at(right).isSpace()) ++right;
+        while (left >= 0 && s.at(left).isSpace()) --left;
+        if (right < s.size() && (left < 0 || right - c <= c - left)) c = right;
+        else if (left >= 0) c = left;
+        else return;
+    }
+    int b = c, e = c;
+    while (b > 0 && !isWordBreak(s.at(b - 1))) --b;
+    while (e < s.size() && !isWordBreak(s.at(e))) ++e;
+    if (b == e && e < s.size()) ++e; // a lone separator is selected by itself
+    select(l, b, l, e);
+}
+
+// ---------- line list
+
+int EditorSurface::lineCount() const {
+    int n = int(m_sci->SendScintilla(S::SCI_GETLINECOUNT));
+    // An empty document has no lines; a final line break does not start one.
+    if (n == 1 && m_sci->SendScintilla(S::SCI_GETLENGTH) == 0) return 0;
+    long lastStart = m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, n - 1);
+    if (n > 1 && lastStart == m_sci->SendScintilla(S::SCI_GETLENGTH)) --n;
+    return n;
+}
+
+QString EditorSurface::line(int index) const {
+    if (index < 0 || index >= lineCount()) return {};
+    return rangeText(m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, index),
+                     m_sci->SendScintilla(S::SCI_GETLINEENDPOSITION, index));
+}
+
+QStringList EditorSurface::lines() const {
+    QStringList out;
+    const int n = lineCount();
+    out.reserve(n);
+    for (int i = 0; i < n; ++i) out.append(line(i));
+    return out;
+}
+
+void EditorSurface::listChange(const std::function<void()>& change) {
+    const bool wasModified = isModified();
+    const int cl = caretLine(), cc = caretColumn();
+    const long anchor = m_sci->SendScintilla(S::SCI_GETANCHOR);
+    const long current = m_sci->SendScintilla(S::SCI_GETCURRENTPOS);
+    const bool hadSelection = anchor != current;
+    const bool ro = m_sci->isReadOnly();
+    if (ro) m_sci->setReadOnly(false);
+    ++m_updateDepth;
+    m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, 0L);
+    change();
+    m_sci->SendScintilla(S::SCI_EMPTYUNDOBUFFER);
+    m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, 1L);
+    m_sci->SendScintilla(S::SCI_SETSAVEPOINT);
+    m_modifiedOverride = wasModified;
+    if (ro) m_sci->setReadOnly(true);
+    if (hadSelection && anchor <= m_sci->SendScintilla(S::SCI_GETLENGTH) &&
+        current <= m_sci->SendScintilla(S::SCI_GETLENGTH))
+        m_sci->SendScintilla(S::SCI_SETSEL, anchor, current);
+    else
+        setCaret(qMin(cl, qMax(0, int(m_sci->SendScintilla(S::SCI_GETLINECOUNT)) - 1)), cc);
+    --m_updateDepth;
+    if (m_updateDepth == 0) emit statusChanged();
+}
+
+void EditorSurface::insertLine(int index, const QString& text) {
+    const int n = lineCount();
+    index = qBound(0, index, n);
+    QString t = text;
+    const QString eol = m_lineEnd == LineEnd::Lf ? QStringLiteral("\n") : QStringLiteral("\r\n");
+    listChange([&] {
+        const long len = m_sci->SendScintilla(S::SCI_GETLENGTH);
+        if (index < n) {
+            long p = m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, index);
+            m_sci->SendScintilla(S::SCI_INSERTTEXT, p, (t + eol).toUtf8().constData());
+        } else {
+            // Appending: the last line may lack its line break.
+            const bool endsWithBreak =
+                len == 0 || m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, n) == len && n > 0 &&
+                                m_sci->SendScintilla(S::SCI_GETLINECOUNT) > n;
+            QString ins = (len == 0 || endsWithBreak) ? t + eol : eol + t + eol;
+            m_sci->SendScintilla(S::SCI_INSERTTEXT, len, ins.toUtf8().constData());
+        }
+    });
+}
+
+void EditorSurface::addLine(const QString& text) { insertLine(lineCount(), text); }
+
+void EditorSurface::deleteLine(int index) {
+    if (index < 0 || index >= lineCount()) return;
+    listChange([&] {
+        long a = m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, index);
+        long b = m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, index + 1);
+        if (index + 1 >= int(m_sci->SendScintilla(S::SCI_GETLINECOUNT))) {
+            b = m_sci->SendScintilla(S::SCI_GETLENGTH);
+            if (index > 0) a = m_sci->SendScintilla(S::SCI_GETLINEENDPOSITION, index - 1);
+        }
+        m_sci->SendScintilla(S::SCI_DELETERANGE, a, b - a);
+    });
+}
+
+void EditorSurface::clearLines() {
+    listChange([&] { m_sci->SendScintilla(S::SCI_CLEARALL); });
+}
+
+void EditorSurface::beginUpdate() {
+    ++m_updateDepth;
+    m_sci->setUpdatesEnabled(false);
+}
+
+void EditorSurface::endUpdate() {
+    if (m_updateDepth > 0) --m_updateDepth;
+    if (m_updateDepth == 0) {
+        m_sci->setUpdatesEnabled(true);
+        emit statusChanged();
+    }
+}
+
+// ---------- whole text
+
+QString EditorSurface::text() const {
+    const long len = m_sci->SendScintilla(S::SCI_GETLENGTH);
+    QByteArray buf(len + 1, Qt::Uninitialized);
+    m_sci->SendScintilla(S::SCI_GETTEXT, len + 1, buf.data());
+    buf.truncate(len);
+    return QString::fromUtf8(buf);
+}
+
+void EditorSurface::setText(const QString& text) {
+    const bool ro = m_sci->isReadOnly();
+    if (ro) m_sci->setReadOnly(false);
+    ++m_updateDepth;
+    m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, 0L);
+    const QByteArray bytes = text.toUtf8();
+    m_sci->SendScintilla(S::SCI_SETTEXT, 0UL, bytes.constData());
+    m_sci->SendScintilla(S::SCI_EMPTYUNDOBUFFER);
+    m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, 1L);
+    m_sci->SendScintilla(S::SCI_GOTOPOS, 0L);
+    if (ro) m_sci->setReadOnly(true);
+    --m_updateDepth;
+    emit statusChanged();
+}
+
+void EditorSurface::setLines(const QStringList& lines) {
+    const QString eol = m_lineEnd == LineEnd::Lf ? QStringLiteral("\n") : QStringLiteral("\r\n");
+    QString t = lines.join(eol);
+    if (!lines.isEmpty()) t += eol;
+    const bool wasModified = isModified();
+    setText(t);
+    m_sci->SendScintilla(S::SCI_SETSAVEPOINT);
+    m_modifiedOverride = wasModified;
+}
+
+void EditorSurface::setLineEnd(LineEnd e) {
+    m_lineEnd = e;
+    m_sci->SendScintilla(S::SCI_SETEOLMODE, e == LineEnd::Lf ? S::SC_EOL_LF : S::SC_EOL_CRLF);
+}
+
+int EditorSurface::length() const {
+    const long len = m_sci->SendScintilla(S::SCI_GETLENGTH);
+    return int(m_sci->SendScintilla(S::SCI_COUNTCODEUNITS, 0L, len));
+}
+
+// ---------- caret
+
+int EditorSurface::caretLine() const {
+    return int(m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, m_sci->SendScintilla(S::SCI_GETCURRENTPOS)));
+}
+
+int EditorSurface::caretColumn() const { return columnOf(m_sci->SendScintilla(S::SCI_GETCURRENTPOS)); }
+
+void EditorSurface::setCaret(int l, int col) {
+    const int last = qMax(0, int(m_sci->SendScintilla(S::SCI_GETLINECOUNT)) - 1);
+    l = qBound(0, l, last);
+    col = qBound(0, col, kMaxColumn);
+    m_sci->SendScintilla(S::SCI_GOTOPOS, pos(l, col));
+    emit statusChanged();
+}
+
+void EditorSurface::setCaretLine(int l) { setCaret(l, caretColumn()); }
+void EditorSurface::setCaretColumn(int col) { setCaret(caretLine(), col); }
+
+void EditorSurface::moveCaretToEnd() { m_sci->SendScintilla(S::SCI_DOCUMENTEND); }
+
+void EditorSurface::ensureCaretVisible() { m_sci->ensureCursorVisible(); }
+
+// ---------- editing
+
+void EditorSurface::undo() { m_sci->undo(); }
+void EditorSurface::redo() { m_sci->redo(); }
+void EditorSurface::cut() { m_sci->cut(); }
+void EditorSurface::copy() { m_sci->copy(); }
+void EditorSurface::paste() { m_sci->paste(); }
+void EditorSurface::deleteSelection() { m_sci->removeSelectedText(); }
+bool EditorSurface::canUndo() const { return m_sci->isUndoAvailable(); }
+
+bool EditorSurface::isModified() const { return m_modifiedOverride || m_sci->isModified(); }
+
+void EditorSurface::setModified(bool modified) {
+    m_modifiedOverride = modified;
+    if (!modified) m_sci->setModified(false);
+    emit statusChanged();
+}
+
+bool EditorSurface::isReadOnly() const { return m_sci->isReadOnly(); }
+void EditorSurface::setReadOnly(bool ro) {
+    m_sci->setReadOnly(ro);
+    emit statusChanged();
+}
+bool EditorSurface::insertMode() const { return !m_sci->overwriteMode(); }
+
+// ---------- highlighting
+
+QString EditorSurface::highlighterName(Highlighter kind) {
+    switch (kind) {
+    case Highlighter::None: return QStringLiteral("None");
+    case Highlighter::SQL: return QStringLiteral("SQL");
+    case Highlighter::Java: return QStringLiteral("Java");
+    case Highlighter::JScript: return QStringLiteral("JScript");
+    case Highlighter::VB: return QStringLiteral("VB");
+    case Highlighter::HTML: return QStringLiteral("HTML");
+    case Highlighter::Perl: return QStringLiteral("Perl");
+    case Highlighter::INI: return QStringLiteral("INI");
+    case Highlighter::PHP: return QStringLiteral("PHP");
+    case Highlighter::CSharp: return QStringLiteral("CSharp");
+    }
+    return {};
+}
+
+void EditorSurface::setHighlighter(Highlighter kind) {
+    m_kind = kind;
+    QsciLexer* old = m_lexer;
+    m_lexer = EditorLexers::create(kind, m_sci);
+    m_sci->setLexer(m_lexer);
+    if (kind == Highlighter::VB) EditorLexers::applyVBScript(m_sci);
+    delete old;
+    applyFontToStyles();
+    applyTokenColors();
+}
+
+QColor EditorSurface::tokenColor(Token t) const { return m_colors[int(t)]; }
+
+void EditorSurface::setTokenColor(Token t, const QColor& c) {
+    m_colors[int(t)] = c;
+    applyTokenColors();
+}
+
+void EditorSurface::copyColorsFrom(const EditorSurface& other) {
+    for (int i = 0; i < TokenCount; ++i) m_colors[i] = other.m_colors[i];
+    applyTokenColors();
+}
+
+void EditorSurface::applyTokenColors() { EditorLexers::applyColors(m_sci, m_lexer, m_kind, m_colors); }
+
+void EditorSurface::applyFontToStyles() {
+    QFont f(m_fontName);
+    f.setPixelSize(m_fontPixels);
+    f.setStyleHint(QFont::Monospace);
+    if (m_lexer) {
+        m_lexer->setDefaultFont(f);
+        m_lexer->setFont(f, -1);
+    } else {
+        m_sci->setFont(f);
+    }
+    m_sci->setMarginsFont(f);
+}
+
+// ---------- display options
+
+void EditorSurface::setFontName(const QString& family) {
+    m_fontName = family;
+    applyFontToStyles();
+    applyTokenColors();
+}
+QString EditorSurface::fontName() const { return m_fontName; }
+
+void EditorSurface::setRightMarginVisible(bool on) {
+    m_sci->setEdgeMode(on ? QsciScintilla::EdgeLine : QsciScintilla::EdgeNone);
+}
+
+void EditorSurface::setSmartTab(bool on) {
+    m_sci->setTabIndents(on);
+    m_sci->setBackspaceUnindents(on);
+}
+
+void EditorSurface::setDoubleClickSelectsLine(bool on) { m_doubleClickLine = on; }
+
+void EditorSurface::setBracketHighlighting(bool on) {
+    if (m_tagPairs) m_tagPairs->setEnabled(on);
+    m_sci->setBraceMatching(on ? QsciScintilla::SloppyBraceMatch : QsciScintilla::NoBraceMatch);
+}
+
+void EditorSurface::setBeyondEof(bool on) {
+    m_beyondEof = on;
+    m_sci->SendScintilla(S::SCI_SETENDATLASTLINE, on ? 0L : 1L);
+}
+
+void EditorSurface::setCurrentLineColor(const QColor& c) { m_sci->setCaretLineBackgroundColor(c); }
+
+void EditorSurface::setContextMenu(QMenu* menu) { m_menu = menu; }
+
+void EditorSurface::setBookmark(int number, int l) {
+    if (number < 0 || number > 9) return;
+    m_sci->markerDeleteAll(kBookmarkBase + number);
+    m_bookmarks[number] = l;
+    if (l >= 0) m_sci->markerAdd(l, kBookmarkBase + number);
+}
+
+int EditorSurface::bookmarkLine(int number) const {
+    if (number < 0 || number > 9 || m_bookmarks[number] < 0) return -1;
+    // Markers move with the text; ask where this one is now.
+    return int(m_sci->SendScintilla(S::SCI_MARKERNEXT, 0L, long(1) << (kBookmarkBase + number)));
+}
+
+// ---------- find
+
+bool EditorSurface::find(const QString& what, bool forward, bool wrap) {
+    if (what.isEmpty()) return false;
+    // From the selection's far end in the search direction, so "find again" moves on.
+    long a = m_sci->SendScintilla(S::SCI_GETSELECTIONSTART);
+    long b = m_sci->SendScintilla(S::SCI_GETSELECTIONEND);
+    const QByteArray needle = what.toUtf8();
+    const long len = m_sci->SendScintilla(S::SCI_GETLENGTH);
+    auto search = [&](long from, long to) -> long {
+        m_sci->SendScintilla(S::SCI_SETSEARCHFLAGS, 0L);
+        m_sci->SendScintilla(S::SCI_SETTARGETSTART, from);
+        m_sci->SendScintilla(S::SCI_SETTARGETEND, to);
+        return m_sci->SendScintilla(S::SCI_SEARCHINTARGET, needle.size(), needle.constData());
+    };
+    long found = forward ? search(b, len) : search(a, 0L);
+    if (found < 0 && wrap) found = forward ? search(0L, len) : search(len, 0L);
+    if (found < 0) return false;
+    long end = m_sci->SendScintilla(S::SCI_GETTARGETEND);
+    m_sci->SendScintilla(S::SCI_SETSEL, found, end);
+    m_sci->SendScintilla(S::SCI_SCROLLCARET);
+    return true;
+}
+
+bool EditorSurface::replaceNext(const QString& what, const QString& with, bool forward) {
+    if (hasSelection() && selectedText().compare(what, Qt::CaseInsensitive) == 0) {
+        replaceSelection(with);
+        if (!forward) {
+            long s = m_sci->SendScintilla(S::SCI_GETSELECTIONSTART);
+            m_sci->SendScintilla(S::SCI_SETEMPTYSELECTION, s);
+        }
+    }
+    return find(what, forward);
+}
+
+int EditorSurface::replaceAll(const QString& what, const QString& with) {
+    if (what.isEmpty()) return 0;
+    const QByteArray needle = what.toUtf8();
+    const QByteArray repl = with.toUtf8();
+    int count = 0;
+    long from = 0;
+    m_sci->SendScintilla(S::SCI_BEGINUNDOACTION);
+    m_sci->SendScintilla(S::SCI_SETSEARCHFLAGS, 0L);
+    for (;;) {
+        m_sci->SendScintilla(S::SCI_SETTARGETSTART, from);
+        m_sci->SendScintilla(S::SCI_SETTARGETEND, m_sci->SendScintilla(S::SCI_GETLENGTH));
+        long found = m_sci->SendScintilla(S::SCI_SEARCHINTARGET, needle.size(), needle.constData());
+        if (found < 0) break;
+        m_sci->SendScintilla(S::SCI_REPLACETARGET, repl.size(), repl.constData());
+        from = m_sci->SendScintilla(S::SCI_GETTARGETEND);
+        ++count;
+    }
+    m_sci->SendScintilla(S::SCI_ENDUNDOACTION);
+    return count;
+}
+
+// ---------- completion
+
+void EditorSurface::setCompletionTemplates(const QStringList& items) { m_templates = items; }
+
+void EditorSurface::showCompletion() {
+    if (m_completion) m_completion->popup();
+}
+
+// ---------- events
+
+bool EditorSurface::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu && m_menu) {
+        auto* ce = static_cast<QContextMenuEvent*>(event);
+        m_menu->popup(ce->globalPos());
+        return true;
+    }
+    if (event->type() == QEvent::KeyRelease && watched == m_sci) {
+        emit keyReleased(static_cast<QKeyEvent*>(event)->key());
+    }
+    if (event->type() == QEvent::KeyPress && watched == m_sci) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const auto mods = ke->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        if (ke->key() >= Qt::Key_0 && ke->key() <= Qt::Key_9) {
+            const int n = ke->key() - Qt::Key_0;
+            if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+                setBookmark(n, bookmarkLine(n) == caretLine() ? -1 : caretLine());
+                return true;
+            }
+            if (mods == Qt::ControlModifier && bookmarkLine(n) >= 0) {
+                setCaret(bookmarkLine(n), 0);
+                return true;
+            }
+        }
+        if (m_completion && m_completion->handleKey(ke)) return true;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && watched == m_sci->viewport() && m_doubleClickLine) {
+        const int l = caretLine();
+        QMetaObject::invokeMethod(this, [this, l] { select(l, 0, l, int(line(l).size())); }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,3 @@
+#include "launcher/Opendock.h"
+
+extern "C" int OpendockVersion() { return 1; }

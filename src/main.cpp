@@ -1,0 +1,85 @@
+// Start-up: splash, single instance, the windows in their order, the message loop.
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/TForm1.h"
+#include "app/TSPlashFrm.h"
+#include "launcher/Opendock.h"
+#include "platform/Dialogs.h"
+#include "platform/InstanceLock.h"
+#include "platform/Registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTimer>
+#include <QTranslator>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+// The web engine refuses to run as root unless its sandbox is off.
+void prepareWebEngine() {
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+void loadTranslations(QApplication& app) {
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(qt);
+}
+
+double nowMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    prepareWebEngine();
+    if (OpendockVersion() < 1) return 1; // linked at load time from Data/
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    // --quit-when-idle: for the start-up benchmark, print when the window is up and quit.
+    const bool benchStartup = args.removeAll(QStringLiteral("--quit-when-idle")) > 0;
+    loadTranslations(app);
+
+    TSPlashFrm* splash = new TSPlashFrm(!benchStartup || qEnvironmentVariableIsSet("PAGELOR_BENCH_SPLASH"));
+    splash->step(0, QStringLiteral("Инициализация"));
+
+    InstanceLock lock;
+    if (InstanceKey::allowOneCopy() && !lock.tryAcquire()) {
+        // Another instance runs: leave the path for it, wake it and end.
+        Registry key(QString::fromLatin1(InstanceKey::path()));
+        if (key.create())
+            key.writeString(QStringLiteral("ParamStr1"), CommandLine::handOffPath(args, QDir::currentPath()));
+        InstanceLock::notifyFirst();
+        return 0;
+    }
+
+    app.setApplicationName(QStringLiteral("Pagelor"));
+    app.setApplicationDisplayName(QString());
+    QtDialogs dialogs;
+    Application pagelor(&dialogs, splash);
+    pagelor.create(CommandLine::firstArgument(args));
+    QObject::connect(&lock, &InstanceLock::messageReceived, pagelor.mainWindow(), &TForm1::instanceMessage);
+    splash->hide();
+    delete splash;
+
+    if (benchStartup) {
+        QTimer::singleShot(0, &app, [&app] {
+            rusage ru{};
+            getrusage(RUSAGE_SELF, &ru);
+            std::printf("idle-at-ms %.3f peak-rss-kb %ld\n", nowMs(), ru.ru_maxrss);
+            std::fflush(stdout);
+            app.quit();
+        });
+    }
+    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+    const int rc = app.exec();
+    pagelor.destroy();
+    return rc;
+}

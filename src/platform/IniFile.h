@@ -1,0 +1,48 @@
+#pragma once
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// An INI profile file: case-insensitive sections and keys, Windows-1251, CR LF, written in the
+// order values were set. Reading never fails: missing or unreadable values give the default.
+class IniFile {
+public:
+    IniFile() = default;
+    explicit IniFile(const QString& path); // loads when the file exists
+
+    bool load(const QString& path);        // false when the file cannot be read (then empty)
+    void parse(const QByteArray& bytes);
+    QByteArray serialize() const;
+    bool save(const QString& path, QString* error = nullptr) const; // temp file + rename
+
+    bool contains(const QString& section, const QString& key) const;
+    QString readString(const QString& section, const QString& key, const QString& def) const;
+    // Decimal, "$hex" or "0xhex"; anything else gives the default.
+    int readInteger(const QString& section, const QString& key, int def) const;
+    // Integers: non-zero is true; anything that is not an integer gives the default.
+    bool readBool(const QString& section, const QString& key, bool def) const;
+
+    void writeString(const QString& section, const QString& key, const QString& value);
+    void writeInteger(const QString& section, const QString& key, int value);
+    void writeBool(const QString& section, const QString& key, bool value);
+
+    QStringList sections() const;
+    QStringList keys(const QString& section) const;
+
+    static bool parseInteger(const QString& text, int* value);
+
+private:
+    struct Entry { QString key; QString value; };
+    struct Section {
+        QString name;
+        QVector<Entry> entries;
+        QHash<QString, qsizetype> index; // folded key -> position in entries
+    };
+    const Entry* find(const QString& section, const QString& key) const;
+    const Section* findSection(const QString& name) const;
+    Section& sectionFor(const QString& name);
+    void put(Section& s, const QString& key, const QString& value, bool replace);
+    QVector<Section> m_sections;
+    QHash<QString, qsizetype> m_sectionIndex; // folded name -> position in m_sections
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Whole-file reads and writes; writes go through a temporary file and a rename so a failed
+// write never truncates the file that was there. Errors come back in Russian.
+namespace TextFile {
+
+bool readBytes(const QString& path, QByteArray* out, QString* error = nullptr);
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// The program's own files: Windows-1251, lines ending in CR LF.
+bool readLines1251(const QString& path, QStringList* lines, QString* error = nullptr);
+bool writeLines1251(const QString& path, const QStringList& lines, QString* error = nullptr);
+
+} // namespace TextFile

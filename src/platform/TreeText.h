@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The tree-view text format: one node per line, depth from leading blanks or tabs (one character
+// per level), a jump of more than one level deeper is an error.
+namespace TreeText {
+
+struct Node {
+    QString text;
+    QVector<Node> children;
+};
+
+struct Result {
+    QVector<Node> roots;
+    bool ok = true;
+    QString error;   // Russian, names the line
+    int errorLine = 0; // 1-based
+};
+
+Result parse(const QStringList& lines);
+Result parseFile(const QString& path); // Windows-1251 text
+QStringList write(const QVector<Node>& roots);
+
+} // namespace TreeText
