@@ -63,7 +63,7 @@ public:
     // The settings dialog, once it exists.
     void setSettings(SettingsView* settings);
     // The file-name refresh, installed by the documents subsystem.
-    void setFileNameRefresh(std::function<void(const QString&)> fn) { m_fileNameRefresh = std::move(fn); }
+    void setFileNameRefresh(std::function<void(const QString&)> fn) override { m_fileNameRefresh = std::move(fn); }
     // Runs a handler by name; false when nobody implements it.
     bool runHandler(const QString& handler) { return m_commands.run(handler); }
     // Enables the items whose handlers exist (after every subsystem installed its own).

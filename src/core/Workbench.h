@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class EditorSurface;
 class HistoryLog;
@@ -29,6 +30,8 @@ public:
     virtual QString currentFileName() const = 0;
     // Sets it and runs the file-name refresh (status bar, title, highlighter, language box).
     virtual void setCurrentFileName(const QString& name) = 0;
+    // The file-name refresh run by setCurrentFileName (installed by the documents subsystem).
+    virtual void setFileNameRefresh(std::function<void(const QString&)> refresh) = 0;
     static QString untitledName() { return QStringLiteral("Страница.html"); }
     bool isUntitled() const { return currentFileName() == untitledName(); }
 

@@ -1,0 +1,112 @@
+#include "support/AppHarness.h"
+#include "app/Application.h"
+#include "app/TForm1.h"
+#include "core/EditorSurface.h"
+#include "core/HistoryLog.h"
+#include "platform/AppPaths.h"
+#include "platform/Registry.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTest>
+
+namespace {
+void copyTree(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString rel = QDir(from).relativeFilePath(src);
+        if (it.fileInfo().isDir()) QDir().mkpath(to + QLatin1Char('/') + rel);
+        else QFile::copy(src, to + QLatin1Char('/') + rel);
+    }
+}
+} // namespace
+
+AppHarness::AppHarness()
+    : m_dir(std::make_unique<QTemporaryDir>()), m_config(std::make_unique<QTemporaryDir>()) {
+    AppPaths::overrideAppDir(m_dir->path() + QLatin1Char('/'));
+    Registry::overrideRoot(m_config->path() + QStringLiteral("/registry"));
+    copyTree(QStringLiteral(PAGELOR_SOURCE_DATA), m_dir->path() + QStringLiteral("/Data"));
+    QDir().mkpath(m_dir->path() + QStringLiteral("/Plugins"));
+}
+
+AppHarness::~AppHarness() {
+    stop();
+    AppPaths::overrideAppDir(QString());
+}
+
+QString AppHarness::appDir() const { return m_dir->path() + QLatin1Char('/'); }
+
+void AppHarness::writeFile(const QString& name, const QByteArray& bytes) {
+    const QString p = path(name);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+QByteArray AppHarness::readFile(const QString& name) const {
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool AppHarness::fileExists(const QString& name) const { return QFileInfo::exists(path(name)); }
+
+void AppHarness::start(const QString& commandLineFile) {
+    m_progress.steps.clear();
+    m_progress.step(0, QStringLiteral("Инициализация"));
+    m_app = std::make_unique<Application>(&m_dialogs, &m_progress);
+    m_app->create(commandLineFile);
+    QApplication::processEvents();
+}
+
+void AppHarness::stop() {
+    if (!m_app) return;
+    m_app->destroy();
+    m_app.reset();
+}
+
+TForm1& AppHarness::form() const { return *m_app->mainWindow(); }
+Workbench& AppHarness::wb() const { return *m_app->mainWindow(); }
+EditorSurface& AppHarness::editor() const { return m_app->mainWindow()->editor(); }
+
+QAction* AppHarness::action(const QString& name) const { return m_app ? form().action(name) : nullptr; }
+
+QObject* AppHarness::findObject(const QString& name) const {
+    if (QAction* a = action(name)) return a;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == name) return top;
+        if (QObject* o = top->findChild<QObject*>(name)) return o;
+    }
+    return nullptr;
+}
+
+QWidget* AppHarness::widget(const QString& name) const { return qobject_cast<QWidget*>(findObject(name)); }
+
+bool AppHarness::trigger(const QString& name) {
+    QObject* o = findObject(name);
+    if (auto* a = qobject_cast<QAction*>(o)) {
+        if (!a->isEnabled()) return false;
+        a->trigger();
+        return true;
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(o)) {
+        if (!b->isEnabled()) return false;
+        b->click();
+        return true;
+    }
+    return false;
+}
+
+bool AppHarness::run(const QString& handler) { return form().runHandler(handler); }
+
+QStringList AppHarness::history() const { return form().history().lines(); }
+QString AppHarness::lastHistory() const { return form().history().last(); }
+QStringList AppHarness::errors() const { return form().errors().lines(); }
+
+void AppHarness::setText(const QString& text) { editor().setText(text); }
+QString AppHarness::text() const { return editor().text(); }
