@@ -1,0 +1,151 @@
+#include "platform/Codec.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace Codec {
+
+namespace {
+
+constexpr const char* kCodePage = "windows-1251";
+constexpr char kBom[] = "\xEF\xBB\xBF";
+
+bool hasBom(const QByteArray& bytes) {
+    return bytes.startsWith(QByteArrayView(kBom, 3));
+}
+
+bool hasNonAscii(const QByteArray& bytes) {
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+}
+
+// Every byte kept: a second BOM after the first one is text, not a marker to drop.
+QString decodeUtf8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+LineEnd firstLineEnd(const QString& text) {
+    const qsizetype n = text.size();
+    const QChar* p = text.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c == u'\n') return LineEnd::Lf;
+        if (c == u'\r') return LineEnd::CrLf; // CR LF, or a lone CR kept as is
+    }
+    return LineEnd::CrLf;
+}
+
+} // namespace
+
+QString decode1251(const QByteArray& bytes) {
+    QStringDecoder decoder(kCodePage);
+    return decoder.decode(bytes);
+}
+
+QByteArray encode1251(const QString& text) {
+    QStringEncoder encoder(kCodePage);
+    return encoder.encode(text);
+}
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    const qsizetype n = text.size();
+    const QChar* p = text.constData();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c != u'\n' && c != u'\r') continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && p[i + 1].unicode() == u'\n') ++i;
+        start = i + 1;
+    }
+    if (start < n) lines.append(text.mid(start));
+    return lines;
+}
+
+QByteArray joinLines1251(const QStringList& lines) {
+    qsizetype total = 0;
+    for (const QString& l : lines)
+        total += l.size() + 2;
+    QString joined;
+    joined.reserve(total);
+    for (const QString& l : lines) {
+        joined += l;
+        joined += QLatin1String("\r\n");
+    }
+    return encode1251(joined);
+}
+
+bool isValidUtf8(const QByteArray& bytes) {
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra;
+        unsigned char lo = 0x80, hi = 0xBF; // allowed range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            if (c == 0xE0)
+                lo = 0xA0; // overlong
+            else if (c == 0xED)
+                hi = 0x9F; // surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            if (c == 0xF0)
+                lo = 0x90; // overlong
+            else if (c == 0xF4)
+                hi = 0x8F; // above U+10FFFF
+        } else {
+            return false;
+        }
+        if (n - i <= extra) return false;
+        if (s[i + 1] < lo || s[i + 1] > hi) return false;
+        for (int k = 2; k <= extra; ++k)
+            if ((s[i + k] & 0xC0) != 0x80) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+DecodedText decodeDocument(const QByteArray& bytes) {
+    DecodedText result;
+    // A BOM before bytes that are not UTF-8 falls through to 1251, which keeps every byte.
+    if (hasBom(bytes) && isValidUtf8(bytes)) {
+        result.encoding = Encoding::Utf8;
+        result.bom = true;
+        result.text = decodeUtf8(QByteArrayView(bytes).sliced(3));
+    } else if (hasNonAscii(bytes) && isValidUtf8(bytes)) {
+        result.encoding = Encoding::Utf8;
+        result.text = decodeUtf8(bytes);
+    } else {
+        result.encoding = Encoding::Windows1251;
+        result.text = decode1251(bytes);
+    }
+    result.lineEnd = firstLineEnd(result.text);
+    return result;
+}
+
+QByteArray encodeDocument(const QString& text, Encoding encoding, bool bom) {
+    if (encoding == Encoding::Utf8) {
+        QByteArray out;
+        if (bom) {
+            out.reserve(text.size() * 3 / 2 + 3);
+            out.append(kBom, 3);
+            out.append(text.toUtf8());
+            return out;
+        }
+        return text.toUtf8();
+    }
+    return encode1251(text);
+}
+
+} // namespace Codec
