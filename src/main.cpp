@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
     // --quit-when-idle: for the start-up benchmark, print when the window is up and quit.
     const bool benchStartup = args.removeAll(QStringLiteral("--quit-when-idle")) > 0;
     loadTranslations(app);
+    // Tango (public domain) gives every tool button a small classic icon.
+    QIcon::setThemeName(QStringLiteral("Tango"));
+    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
 
     TSPlashFrm* splash = new TSPlashFrm(!benchStartup || qEnvironmentVariableIsSet("PAGELOR_BENCH_SPLASH"));
     splash->step(0, QStringLiteral("Инициализация"));

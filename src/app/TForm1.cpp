@@ -63,18 +63,7 @@ TForm1::TForm1(Dialogs* dialogs, StartupProgress* progress, QWidget* parent)
     m_progress->step(6, QStringLiteral("Загрузка формы..."));
     readWindowState();
     m_progress->step(17, QStringLiteral("Загрузка данных..."));
-    if (runHandler(QStringLiteral("LoadLibraries"))) {
-        // the content subsystem moves the splash through its own steps
-    } else {
-        m_progress->step(24, QStringLiteral("Загрузка скриптов..."));
-        m_progress->step(25, QStringLiteral("Загрузка шаблонов..."));
-        m_progress->step(26, QStringLiteral("Загрузка скриптов JavaScript..."));
-        m_progress->step(27, QStringLiteral("Загрузка фрагментов..."));
-        m_progress->step(28, QStringLiteral("Загрузка скриптов VBScript..."));
-        m_progress->step(29, QStringLiteral("Загрузка пользовательских шаблонов..."));
-        m_progress->step(30, QStringLiteral("Сбор фрагментов..."));
-        m_progress->step(21, QStringLiteral("Настройка директорий..."));
-    }
+    loadLibraries();
     m_progress->step(32, QStringLiteral("Настройка программы..."));
     setAcceptDrops(true);
     m_currentFileName = untitledName();
@@ -144,7 +133,7 @@ void TForm1::showEvent(QShowEvent* e) {
 }
 
 void TForm1::FormShow() {
-    runHandler(QStringLiteral("TreeImages"));
+    applyTreeImages();
     m_editor->widget()->setFocus();
     m_editor->setCaretLine(6);
     m_editor->setCaretColumn(0);

@@ -99,6 +99,9 @@ private:
     void installViewCommands();
     void installEditCommands();
     void FormShow();
+    void loadLibraries();
+    bool loadTree(const QString& objectName, const QString& dataFile);
+    void applyTreeImages();
     void onPageChanged(int index);
     void Memo1KeyUp(int key);
 
@@ -135,5 +138,6 @@ private:
     bool m_closeAllowed = true;
     QStringList m_droppedFiles;
     QString m_handedOverFile;
+    QString m_saveTemplateDir, m_saveFragmentDir;
     friend class TForm1Layout;
 };

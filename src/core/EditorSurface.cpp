@@ -43,6 +43,12 @@ EditorSurface::EditorSurface(QWidget* parent, const QString& name, bool mainEdit
     m_sci->setUtf8(true);
     m_sci->SendScintilla(S::SCI_SETEOLMODE, S::SC_EOL_CRLF);
     m_sci->SendScintilla(S::SCI_ALLOCATELINECHARACTERINDEX, S::SC_LINECHARACTERINDEX_UTF16);
+    // Insert and delete notifications make the component convert the text before the change
+    // to UTF-16 for its accessibility events: a whole-document pass per keystroke. Changes are
+    // reported from our own operations and from the content-update notification instead.
+    m_sci->SendScintilla(S::SCI_SETMODEVENTMASK,
+                         long(S::SC_MOD_CHANGEFOLD | S::SC_MOD_CHANGESTYLE | S::SC_MOD_CHANGEMARKER |
+                              S::SC_MOD_CHANGEINDICATOR | S::SC_MOD_CHANGELINESTATE));
     // Key bindings of the component that collide with the program's shortcuts.
     static const int freed[] = {'D', 'L', 'U', 'Y', 'T', 'W', 'K', 'J', 'E', 'B', 'I', 'P', 'R', 'G', 'H', 'Q', 'M'};
     for (int k : freed) {
@@ -81,10 +87,10 @@ EditorSurface::EditorSurface(QWidget* parent, const QString& name, bool mainEdit
     EditorLexers::defaultColors(m_colors);
     setHighlighter(Highlighter::HTML);
 
-    connect(m_sci, &QsciScintilla::textChanged, this, [this] {
-        emit changed();
-        if (m_updateDepth == 0) emit statusChanged();
+    connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & S::SC_UPDATE_CONTENT) emit changed();
     });
+    connect(m_sci, &QsciScintillaBase::SCN_CHARADDED, this, [this](int) { emit changed(); });
     connect(m_sci, &QsciScintilla::cursorPositionChanged, this, [this] {
         if (m_updateDepth == 0) emit statusChanged();
     });
@@ -186,6 +192,7 @@ void EditorSurface::replaceSelection(const QString& text) {
     m_sci->SendScintilla(S::SCI_SETSEL, start, end);
     m_sci->SendScintilla(S::SCI_ENDUNDOACTION);
     m_sci->SendScintilla(S::SCI_SCROLLCARET);
+    notifyChanged();
 }
 
 void EditorSurface::setSelectionStart(int offset) {
@@ -280,7 +287,7 @@ void EditorSurface::listChange(const std::function<void()>& change) {
     else
         setCaret(qMin(cl, qMax(0, int(m_sci->SendScintilla(S::SCI_GETLINECOUNT)) - 1)), cc);
     --m_updateDepth;
-    if (m_updateDepth == 0) emit statusChanged();
+    notifyChanged();
 }
 
 void EditorSurface::insertLine(int index, const QString& text) {
@@ -358,7 +365,7 @@ void EditorSurface::setText(const QString& text) {
     m_sci->SendScintilla(S::SCI_GOTOPOS, 0L);
     if (ro) m_sci->setReadOnly(true);
     --m_updateDepth;
-    emit statusChanged();
+    notifyChanged();
 }
 
 void EditorSurface::setLines(const QStringList& lines) {
@@ -406,12 +413,17 @@ void EditorSurface::ensureCaretVisible() { m_sci->ensureCursorVisible(); }
 
 // ---------- editing
 
-void EditorSurface::undo() { m_sci->undo(); }
-void EditorSurface::redo() { m_sci->redo(); }
-void EditorSurface::cut() { m_sci->cut(); }
+void EditorSurface::notifyChanged() {
+    emit changed();
+    if (m_updateDepth == 0) emit statusChanged();
+}
+
+void EditorSurface::undo() { m_sci->undo(); notifyChanged(); }
+void EditorSurface::redo() { m_sci->redo(); notifyChanged(); }
+void EditorSurface::cut() { m_sci->cut(); notifyChanged(); }
 void EditorSurface::copy() { m_sci->copy(); }
-void EditorSurface::paste() { m_sci->paste(); }
-void EditorSurface::deleteSelection() { m_sci->removeSelectedText(); }
+void EditorSurface::paste() { m_sci->paste(); notifyChanged(); }
+void EditorSurface::deleteSelection() { m_sci->removeSelectedText(); notifyChanged(); }
 bool EditorSurface::canUndo() const { return m_sci->isUndoAvailable(); }
 
 bool EditorSurface::isModified() const { return m_modifiedOverride || m_sci->isModified(); }
@@ -585,6 +597,7 @@ int EditorSurface::replaceAll(const QString& what, const QString& with) {
         ++count;
     }
     m_sci->SendScintilla(S::SCI_ENDUNDOACTION);
+    if (count) notifyChanged();
     return count;
 }
 

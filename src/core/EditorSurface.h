@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QsciScintilla;
 class QsciLexer;
@@ -134,6 +135,7 @@ private:
     int positionToOffset(long position) const;
     QString rangeText(long start, long end) const;
     void listChange(const std::function<void()>& change);
+    void notifyChanged();
     void applyFontToStyles();
     void applyTokenColors();
     QsciLexer* makeLexer(Highlighter kind);

@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+"""Start-up benchmark: time from process start to the main window shown and the event loop idle.
+
+Pagelor is started with --quit-when-idle; it prints the wall-clock time at which its event loop
+first went idle and its peak resident memory, then quits. Runs under Xvfb when there is no display,
+in a fresh program folder copy-free (the build tree) with a private config folder.
+"""
+import os, shutil, statistics, subprocess, sys, tempfile, time
+
+RUNS = 15
+
+def main():
+    prog = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-bench/Pagelor")
+    env = dict(os.environ)
+    xvfb = None
+    if not env.get("DISPLAY"):
+        xvfb = subprocess.Popen(["Xvfb", ":97", "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        env["DISPLAY"] = ":97"
+        time.sleep(1.0)
+    cfg = tempfile.mkdtemp(prefix="pagelor-bench-")
+    env["XDG_CONFIG_HOME"] = cfg
+    rt = os.path.join(cfg, "runtime"); os.makedirs(rt, mode=0o700)
+    env["XDG_RUNTIME_DIR"] = rt
+    times, rss = [], []
+    try:
+        for i in range(RUNS + 1):
+            t0 = time.time() * 1000.0
+            out = subprocess.run([prog, "--quit-when-idle"], env=env, capture_output=True, text=True, timeout=60)
+            line = [l for l in out.stdout.splitlines() if l.startswith("idle-at-ms")]
+            if not line:
+                print("start-up run failed:", out.stderr[-2000:]); sys.exit(1)
+            parts = line[0].split()
+            if i == 0:
+                continue  # warm the file cache
+            times.append(float(parts[1]) - t0)
+            rss.append(int(parts[3]))
+    finally:
+        if xvfb:
+            xvfb.terminate()
+        shutil.rmtree(cfg, ignore_errors=True)
+    print(f"startup: median {statistics.median(times):.1f} ms, min {min(times):.1f} ms, "
+          f"max {max(times):.1f} ms over {RUNS} runs; peak RSS median {statistics.median(rss)/1024:.1f} MB")
+
+if __name__ == "__main__":
+    main()
