@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
+#include "platform/Dialogs.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -217,6 +218,13 @@ void TForm1::buildLayout() {
     memoText->setFont(QFont(QStringLiteral("Tahoma")));
     vbox(textPage)->addWidget(memoText);
 
+    // HLBDblClick, for both lists: the stored text of the line, without its number.
+    for (HistoryLog* log : {m_history, static_cast<HistoryLog*>(m_errors)}) {
+        connect(log->view(), &QListWidget::itemDoubleClicked, this, [this, log](QListWidgetItem*) {
+            const int row = log->view()->currentRow();
+            if (row >= 0 && row < log->count()) dialogs().message(log->lines().at(row));
+        });
+    }
     connect(m_editor, &EditorSurface::statusChanged, this, &TForm1::Memo1ChangeStatus);
     connect(m_editor, &EditorSurface::keyReleased, this, &TForm1::Memo1KeyUp);
     connect(m_editor, &EditorSurface::changed, this, [this] {

@@ -1,0 +1,288 @@
+// The main window: window state, panels, view commands, history and error console, logs.
+#include "app/TAlBl.h"
+#include "app/TForm1.h"
+#include "core/EditorSurface.h"
+#include "core/HistoryLog.h"
+#include "platform/Codec.h"
+#include "support/AppHarness.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSlider>
+#include <QSplitter>
+#include <QTest>
+
+namespace {
+QByteArray crlf(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+    return Codec::encode1251(t);
+}
+
+const char* const kDefaultWindowIni =
+    "[Position]\nLeft=262\nWidth=756\nTop=234\nHeight=555\n"
+    "[Visible]\nTemplates=0\nLinks=0\nTags=0\nInfoTag=0\nTemplatesV=0\nLinksV=0\nTagsV=0\nStayOnTop=0\n"
+    "BrowserVisible=0\nBrowserVisible2=0\nPluginsPanel=0\n"
+    "[Options]\nDirectory=C:\\\nDirectory2=C:\\\nMask=Страницы HTML\nFileListHeight=234\nBrowserH=110\nBrowserW=434\n";
+} // namespace
+
+class TestAppShell : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartHasDefaults() {
+        AppHarness h;
+        h.start();
+        TForm1& f = h.form();
+        QCOMPARE(f.size(), QSize(756, 555));
+        QCOMPARE(f.pos(), QPoint(262, 234));
+        for (const char* w : {"PanelScripts", "PanelLinks", "PanelTools", "PanelInfoTag", "Panel1", "PanelHistory",
+                              "Panelerror", "ToolBarPlugins"})
+            QVERIFY2(h.widget(QString::fromLatin1(w))->isHidden(), w);
+        QCOMPARE(h.widget("Panel1")->property("designHeight").toInt(), 110);
+        QCOMPARE(h.widget("Panel1")->property("designWidth").toInt(), 434);
+        QCOMPARE(h.widget("JvDirectoryListBox1")->property("directory").toString(), QStringLiteral("C:\\"));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Страница.html - Pagelor"));
+        QCOMPARE(f.statusText(0), QStringLiteral("Страница.html"));
+        QVERIFY(!h.editor().isModified());
+        h.stop();
+        // Written at exit: every key in table order, booleans as 1/0.
+        QCOMPARE(Codec::decode1251(h.readFile("Window.ini")), Codec::decode1251(crlf(QString::fromUtf8(kDefaultWindowIni))));
+    }
+
+    void windowStateSurvivesARestart() {
+        AppHarness h;
+        h.start();
+        h.trigger("WindowLinks");
+        h.trigger("WindowTag");
+        QVERIFY(h.widget("PanelLinks")->isVisible());
+        QVERIFY(h.action("WindowLinks")->isChecked());
+        h.trigger("JvXPToolButton1"); // the links window's close button
+        QVERIFY(h.widget("PanelLinks")->isHidden());
+        QVERIFY(!h.action("WindowLinks")->isChecked());
+        h.form().move(100, 120);
+        h.form().resize(800, 600);
+        h.stop();
+        h.start();
+        QVERIFY(h.widget("PanelLinks")->isHidden());
+        QVERIFY(!h.action("WindowLinks")->isChecked());
+        QVERIFY(!h.widget("PanelTools")->isHidden());
+        QVERIFY(h.action("WindowTag")->isChecked());
+        QCOMPARE(h.form().size(), QSize(800, 600));
+        QCOMPARE(h.form().pos(), QPoint(100, 120));
+    }
+
+    void brokenWindowIniGivesDefaults_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("garbage") << QByteArray("\x01\x02\xff[[[=\n==\nLeft\n", 17);
+        QTest::newRow("not integers") << QByteArray("[Position]\r\nLeft=abc\r\nWidth=True\r\n[Visible]\r\nLinksV=yes\r\n");
+        QByteArray big(2 * 1024 * 1024, 'x');
+        QTest::newRow("two megabytes without lines") << big;
+    }
+    void brokenWindowIniGivesDefaults() {
+        QFETCH(QByteArray, content);
+        AppHarness h;
+        h.writeFile("Window.ini", content);
+        h.start();
+        QCOMPARE(h.form().size(), QSize(756, 555));
+        QCOMPARE(h.form().pos(), QPoint(262, 234));
+        QVERIFY(h.widget("PanelLinks")->isHidden());
+    }
+
+    void stayOnTopFromWindowIni() {
+        AppHarness h;
+        h.writeFile("Window.ini", "[Visible]\r\nStayOnTop=1\r\n");
+        h.start();
+        QVERIFY(h.action("AlwOnTop1")->isChecked());
+        QVERIFY(h.form().windowFlags() & Qt::WindowStaysOnTopHint);
+        h.trigger("AlwOnTop1");
+        QVERIFY(!h.action("AlwOnTop1")->isChecked());
+        QVERIFY(!(h.form().windowFlags() & Qt::WindowStaysOnTopHint));
+    }
+
+    void browserPositionIsNotKept() {
+        AppHarness h;
+        h.start();
+        auto* split = h.find<QSplitter>("Splitter3");
+        h.trigger("N210"); // left
+        QCOMPARE(split->orientation(), Qt::Horizontal);
+        QCOMPARE(split->widget(0), h.widget("Panel1"));
+        h.trigger("N211"); // right
+        QCOMPARE(split->widget(1), h.widget("Panel1"));
+        h.trigger("N206"); // bottom
+        QCOMPARE(split->orientation(), Qt::Vertical);
+        QCOMPARE(split->widget(1), h.widget("Panel1"));
+        h.trigger("N210");
+        h.stop();
+        h.start();
+        split = h.find<QSplitter>("Splitter3");
+        QCOMPARE(split->orientation(), Qt::Vertical);
+        QCOMPARE(split->widget(0), h.widget("Panel1"));
+    }
+
+    void viewTogglesFollowTheirCheckMarks_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<bool>("startsVisible");
+        QTest::newRow("tool bar") << "vistoolbar1" << "ToolBar1" << true;
+        QTest::newRow("html bar") << "HTML2" << "JvToolBar2" << true;
+        QTest::newRow("components") << "viscomp" << "JvPanel1" << true;
+        QTest::newRow("status bar") << "visstatusbar1" << "StatusBar1" << true;
+        QTest::newRow("plugin bar") << "PlugPanel1" << "ToolBarPlugins" << false;
+        QTest::newRow("tools") << "WindowTag" << "PanelTools" << false;
+        QTest::newRow("templates") << "ScriptsWindow1" << "PanelScripts" << false;
+        QTest::newRow("links") << "WindowLinks" << "PanelLinks" << false;
+        QTest::newRow("inline browser") << "BrowserVisible1" << "Panel1" << false;
+    }
+    void viewTogglesFollowTheirCheckMarks() {
+        QFETCH(QString, item);
+        QFETCH(QString, widget);
+        QFETCH(bool, startsVisible);
+        AppHarness h;
+        h.start();
+        QCOMPARE(!h.widget(widget)->isHidden(), startsVisible);
+        QCOMPARE(h.action(item)->isChecked(), startsVisible);
+        QVERIFY(h.trigger(item));
+        QCOMPARE(h.action(item)->isChecked(), !startsVisible);
+        QCOMPARE(!h.widget(widget)->isHidden(), !startsVisible);
+        QVERIFY(h.history().isEmpty());
+    }
+
+    void transparencyDialog() {
+        AppHarness h;
+        h.start();
+        h.dialogs().answerExec([&](QDialog* d) {
+            auto* check = d->findChild<QCheckBox*>("CheckBox1");
+            auto* track = d->findChild<QSlider*>("TrackBar1");
+            auto* group = d->findChild<QGroupBox*>("GroupBox1");
+            if (track->isEnabled() || check->isChecked() || track->value() != 255) return -1;
+            check->click();
+            track->setValue(0);
+            if (h.form().windowOpacity() != 0.0) return -2;
+            if (group->title() != QStringLiteral("Прозрачность (0)") || track->toolTip() != QStringLiteral("0")) return -3;
+            static_cast<TAlBl*>(d)->Button2Click(); // Отмена
+            return int(d->result());
+        });
+        h.trigger("AlphaBlend1");
+        QCOMPARE(h.dialogs().asked("exec").size(), 1);
+        QCOMPARE(h.form().windowOpacity(), 1.0);
+    }
+
+    void historyPanelNumbersLines() {
+        AppHarness h;
+        h.start();
+        h.setText(QStringLiteral("abc def"));
+        h.trigger("selectAll1");
+        h.trigger("copy1");
+        h.trigger("SelWord1");
+        QVERIFY(h.widget("PanelHistory")->isHidden());
+        h.trigger("N192");
+        QVERIFY(h.widget("PanelHistory")->isVisible());
+        h.trigger("N192"); // never hides it
+        QVERIFY(h.widget("PanelHistory")->isVisible());
+        auto* hlb = h.find<QListWidget>("HLB");
+        QCOMPARE(hlb->count(), 3);
+        QCOMPARE(hlb->item(0)->text(), QStringLiteral("1. Выделение текста"));
+        QCOMPARE(hlb->item(1)->text(), QStringLiteral("2. Копирование текста"));
+        QCOMPARE(hlb->item(2)->text(), QStringLiteral("3. Выделение слова"));
+        h.trigger("JvXPToolButton3");
+        QVERIFY(h.widget("PanelHistory")->isHidden());
+    }
+
+    void errorConsoleShowsItselfAndDoubleClickShowsTheText() {
+        AppHarness h;
+        h.start();
+        QVERIFY(h.widget("Panelerror")->isHidden());
+        h.form().errors().report(QStringLiteral("Первая ошибка"));
+        h.form().errors().report(QStringLiteral("Вторая ошибка"));
+        QVERIFY(h.widget("Panelerror")->isVisible());
+        auto* list = h.find<QListWidget>("ERRORLIST");
+        list->setCurrentRow(1);
+        QMetaObject::invokeMethod(list, "itemDoubleClicked", Q_ARG(QListWidgetItem*, list->item(1)));
+        QCOMPARE(h.dialogs().messages(), QStringList{QStringLiteral("Вторая ошибка")});
+        h.trigger("JvXPToolButton4");
+        QVERIFY(h.widget("Panelerror")->isHidden());
+    }
+
+    void logsAreWrittenAtExitForThatRunOnly() {
+        AppHarness h;
+        h.start();
+        h.form().history().append(QStringLiteral("Первый запуск"));
+        h.stop();
+        QCOMPARE(h.readFile("HistoryLogs.log"), Codec::encode1251(QStringLiteral("Первый запуск\r\n")));
+        QCOMPARE(h.readFile("Errors.log"), QByteArray());
+        h.start();
+        h.form().history().append(QStringLiteral("Второй"));
+        h.form().errors().report(QStringLiteral("Ошибка"));
+        h.stop();
+        QCOMPARE(h.readFile("HistoryLogs.log"), Codec::encode1251(QStringLiteral("Второй\r\n")));
+        QCOMPARE(h.readFile("Errors.log"), Codec::encode1251(QStringLiteral("Ошибка\r\n")));
+    }
+
+    void menuBarsFollowThePage() {
+        AppHarness h;
+        h.start();
+        auto* tabs = h.find<QTabWidget>("PageControl1");
+        QMenuBar* source = h.form().menuBarFor("JvMainMenu1");
+        QVERIFY(source && source->isVisible());
+        tabs->setCurrentIndex(2);
+        QVERIFY(!source->isVisible());
+        QVERIFY(h.form().menuBarFor("JvMainMenu3")->isVisible());
+        tabs->setCurrentIndex(0);
+        QVERIFY(source->isVisible());
+    }
+
+    void topLevelMenusInOrder() {
+        AppHarness h;
+        h.start();
+        QStringList captions;
+        for (QAction* a : h.form().menuBarFor("JvMainMenu1")->actions()) captions << a->text();
+        QCOMPARE(captions, (QStringList{"Файл", "Правка", "Вид", "Вставка", "Стиль", "Проект", "Средства", "Опции",
+                                        "Помощь"}));
+    }
+
+    void menuItemsHaveTheirCaptionsAndShortcuts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::newRow("undo") << "undo1" << "Отменить" << "Ctrl+Z";
+        QTest::newRow("redo") << "redo1" << "Вернуть" << "Ctrl+Alt+Z";
+        QTest::newRow("cut") << "cut1" << "Вырезать" << "Ctrl+X";
+        QTest::newRow("delete") << "delete1" << "Удалить" << "Ctrl+D";
+        QTest::newRow("find") << "find1" << "Найти..." << "Ctrl+F";
+        QTest::newRow("find next") << "findnext1" << "Найти далее" << "F3";
+        QTest::newRow("replace") << "replace1" << "Заменить..." << "Ctrl+Alt+R";
+        QTest::newRow("go to") << "N93" << "Перейти..." << "";
+        QTest::newRow("delete line") << "Delline1" << "Удалить строку" << "Ctrl+Y";
+        QTest::newRow("clear") << "clear1" << "Очистить" << "Ctrl+W";
+        QTest::newRow("select word") << "SelWord1" << "Выделить слово" << "Alt+A";
+        QTest::newRow("select all") << "selectAll1" << "Выделить все" << "Ctrl+A";
+        QTest::newRow("end of text") << "EndText1" << "В конец текста" << "Ctrl+End";
+        QTest::newRow("templates window") << "ScriptsWindow1" << "Окно шаблонов" << "F7";
+        QTest::newRow("links window") << "WindowLinks" << "Окно ссылок" << "F4";
+        QTest::newRow("history") << "N192" << "История событий" << "";
+        QTest::newRow("console") << "N217" << "Консоль ошибок" << "";
+        QTest::newRow("stay on top") << "AlwOnTop1" << "Поверх всех окон" << "";
+        QTest::newRow("transparency") << "AlphaBlend1" << "Прозрачность..." << "";
+        QTest::newRow("read only") << "Readonly1" << "Только чтение" << "";
+        QTest::newRow("exit") << "exit1" << "Выход" << "";
+    }
+    void menuItemsHaveTheirCaptionsAndShortcuts() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        AppHarness h;
+        h.start();
+        QAction* a = h.action(name);
+        QVERIFY2(a, qPrintable(name));
+        QCOMPARE(a->text(), caption);
+        QCOMPARE(a->shortcut().toString(QKeySequence::PortableText), shortcut);
+        QVERIFY(a->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestAppShell)
+#include "tst_app_shell.moc"

@@ -1,0 +1,232 @@
+// EditorSurface: the behaviour callers rely on.
+#include "core/CompletionPopup.h"
+#include "core/EditorSurface.h"
+#include "core/TagPairMatcher.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+
+class TestEditorSurface : public QObject {
+    Q_OBJECT
+    QWidget* m_window = nullptr;
+    EditorSurface* m_ed = nullptr;
+
+private slots:
+    void init() {
+        m_window = new QWidget;
+        m_ed = new EditorSurface(m_window);
+        m_window->resize(600, 400);
+    }
+    void cleanup() { delete m_window; }
+
+    void linesInsertedAtCaretStandAboveInOrder() {
+        m_ed->setText(QStringLiteral("a\r\nb\r\nc\r\n"));
+        m_ed->setCaret(1, 1);
+        for (int i = 0; i < 5; ++i) m_ed->insertLine(m_ed->caretLine() + i, QString::number(i));
+        QCOMPARE(m_ed->lines(), (QStringList{"a", "0", "1", "2", "3", "4", "b", "c"}));
+        QCOMPARE(m_ed->caretLine(), 1);
+        QCOMPARE(m_ed->caretColumn(), 1);
+    }
+
+    void lineListChangesLeaveModifiedAndUndoAlone() {
+        m_ed->setText(QStringLiteral("one\r\ntwo\r\n"));
+        m_ed->setModified(false);
+        m_ed->insertLine(0, QStringLiteral("zero"));
+        m_ed->deleteLine(2);
+        QVERIFY(!m_ed->isModified());
+        QVERIFY(!m_ed->canUndo());
+        QCOMPARE(m_ed->lines(), (QStringList{"zero", "one"}));
+        // A modified document stays modified.
+        m_ed->replaceSelection(QStringLiteral("x"));
+        QVERIFY(m_ed->isModified());
+        m_ed->addLine(QStringLiteral("last"));
+        QVERIFY(m_ed->isModified());
+        m_ed->clearLines();
+        QCOMPARE(m_ed->lineCount(), 0);
+        QVERIFY(m_ed->isModified());
+    }
+
+    void appendKeepsLastLineWithoutBreak() {
+        m_ed->setText(QStringLiteral("a\r\nb"));
+        m_ed->addLine(QStringLiteral("c"));
+        QCOMPARE(m_ed->lines(), (QStringList{"a", "b", "c"}));
+        m_ed->setText(QString());
+        m_ed->addLine(QStringLiteral("only"));
+        QCOMPARE(m_ed->lines(), QStringList{"only"});
+    }
+
+    void replaceSelectionSelectsInsertedText() {
+        m_ed->setText(QStringLiteral("hello world\r\n"));
+        m_ed->select(0, 6, 0, 11);
+        QCOMPARE(m_ed->selectedText(), QStringLiteral("world"));
+        m_ed->replaceSelection(QStringLiteral("<B>world</B>"));
+        QCOMPARE(m_ed->line(0), QStringLiteral("hello <B>world</B>"));
+        QCOMPARE(m_ed->selectedText(), QStringLiteral("<B>world</B>"));
+        QCOMPARE(m_ed->caretColumn(), 18);
+        m_ed->undo();
+        QCOMPARE(m_ed->line(0), QStringLiteral("hello world")); // one undo step
+        m_ed->select(0, 0, 0, 5);
+        m_ed->replaceSelection(QString());
+        QVERIFY(!m_ed->hasSelection());
+        QCOMPARE(m_ed->line(0), QStringLiteral(" world"));
+    }
+
+    void selectedTextJoinsLinesWithCrLf() {
+        m_ed->setLineEnd(EditorSurface::LineEnd::Lf);
+        m_ed->setText(QStringLiteral("ab\ncd\n"));
+        m_ed->select(0, 1, 1, 1);
+        QCOMPARE(m_ed->selectedText(), QStringLiteral("b\r\nc"));
+        m_ed->replaceSelection(QStringLiteral("1\r\n2"));
+        QCOMPARE(m_ed->text(), QStringLiteral("a1\n2d\n")); // the document keeps its line ends
+    }
+
+    void selectionStartCountsLineBreakAsTwo_data() {
+        QTest::addColumn<bool>("lf");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("col");
+        QTest::newRow("crlf start") << false << 0 << 0 << 0;
+        QTest::newRow("crlf second line") << false << 5 << 1 << 0;
+        QTest::newRow("crlf inside") << false << 7 << 1 << 2;
+        QTest::newRow("lf second line") << true << 5 << 1 << 0;
+        QTest::newRow("lf third line") << true << 10 << 2 << 0;
+        QTest::newRow("cyrillic") << true << 12 << 2 << 2;
+    }
+    void selectionStartCountsLineBreakAsTwo() {
+        QFETCH(bool, lf);
+        QFETCH(int, offset);
+        QFETCH(int, line);
+        QFETCH(int, col);
+        m_ed->setLineEnd(lf ? EditorSurface::LineEnd::Lf : EditorSurface::LineEnd::CrLf);
+        const QString eol = lf ? QStringLiteral("\n") : QStringLiteral("\r\n");
+        m_ed->setText(QStringLiteral("abc") + eol + QStringLiteral("def") + eol + QStringLiteral("ёжик") + eol);
+        m_ed->setSelectionStart(offset);
+        QCOMPARE(m_ed->caretLine(), line);
+        QCOMPARE(m_ed->caretColumn(), col);
+        QVERIFY(!m_ed->hasSelection());
+        QCOMPARE(m_ed->selectionStart(), offset);
+    }
+
+    void caretIsHeldToText() {
+        m_ed->setText(QStringLiteral("first\r\nsecond line\r\nend"));
+        m_ed->setCaret(1, 6);
+        m_ed->setCaretLine(99);
+        QCOMPARE(m_ed->caretLine(), 2);
+        QCOMPARE(m_ed->caretColumn(), 3); // the last line is shorter
+        m_ed->setCaretLine(-5);
+        QCOMPARE(m_ed->caretLine(), 0);
+        m_ed->setCaretColumn(2000);
+        QCOMPARE(m_ed->caretColumn(), 5);
+        m_ed->moveCaretToEnd();
+        QCOMPARE(m_ed->caretLine(), 2);
+        QCOMPARE(m_ed->caretColumn(), 3);
+    }
+
+    void selectWordAtCaret_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("inside tag name") << "<table border=1>" << 3 << "table";
+        QTest::newRow("after blanks goes to nearest") << "abc    def" << 8 << "def";
+        QTest::newRow("separators") << "x.y,z" << 2 << "y";
+        QTest::newRow("cyrillic word") << "привет мир" << 8 << "мир";
+        QTest::newRow("path pieces") << "C:\\dir\\file" << 8 << "file";
+    }
+    void selectWordAtCaret() {
+        QFETCH(QString, line);
+        QFETCH(int, col);
+        QFETCH(QString, word);
+        m_ed->setText(line);
+        m_ed->setCaret(0, col);
+        m_ed->selectWordAtCaret();
+        QCOMPARE(m_ed->selectedText(), word);
+        QCOMPARE(m_ed->caretColumn(), int(line.indexOf(word) + word.size()));
+    }
+
+    void findSearchesInBothDirections() {
+        m_ed->setText(QStringLiteral("abc ABC abc\r\n"));
+        m_ed->setCaret(0, 11);
+        QVERIFY(m_ed->find(QStringLiteral("abc"), false));
+        QCOMPARE(m_ed->selectionStart(), 8);
+        QVERIFY(m_ed->find(QStringLiteral("abc"), false)); // case-insensitive
+        QCOMPARE(m_ed->selectionStart(), 4);
+        QVERIFY(m_ed->find(QStringLiteral("abc"), false));
+        QCOMPARE(m_ed->selectionStart(), 0);
+        QVERIFY(!m_ed->find(QStringLiteral("abc"), false));
+        QVERIFY(m_ed->find(QStringLiteral("abc"), true));
+        QCOMPARE(m_ed->selectionStart(), 4);
+        QCOMPARE(m_ed->replaceAll(QStringLiteral("abc"), QStringLiteral("x")), 3);
+        QCOMPARE(m_ed->line(0), QStringLiteral("x x x"));
+    }
+
+    void tagPairsAreTheFourBlocks() {
+        const QStringList& p = TagPairMatcher::pairs();
+        QCOMPARE(p.size(), 240);
+        QCOMPARE(p.first(), QStringLiteral("HTML=/HTML"));
+        QCOMPARE(p.at(60), QStringLiteral("html=/html"));
+        QCOMPARE(p.at(120), QStringLiteral("Html=/html"));
+        QCOMPARE(p.at(180), QStringLiteral("Html=/Html"));
+        QCOMPARE(p.last(), QStringLiteral("Var=/Var"));
+        QVERIFY(p.contains(QStringLiteral("Blockquote=/blockquote")));
+    }
+
+    void tagPairHighlight_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("open");
+        QTest::addColumn<int>("close");
+        QTest::newRow("upper") << "<HTML><B>x</B></HTML>" << 2 << 1 << 16;
+        QTest::newRow("nested same") << "<b><b>x</b></b>" << 1 << 1 << 12;
+        QTest::newRow("capital opener, small closer") << "<Html>x</html>" << 2 << 1 << 8;
+        QTest::newRow("from the closer") << "<TD>x</TD>" << 8 << 1 << 6;
+        QTest::newRow("mixed case is no pair") << "<hTml>x</hTml>" << 2 << -1 << -1;
+        QTest::newRow("not a listed tag") << "<foo>x</foo>" << 2 << -1 << -1;
+    }
+    void tagPairHighlight() {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(int, open);
+        QFETCH(int, close);
+        m_ed->setText(text);
+        m_ed->setCaret(0, caret);
+        auto* matcher = m_ed->findChild<TagPairMatcher*>();
+        QVERIFY(matcher);
+        matcher->update();
+        QCOMPARE(int(matcher->openPosition()), open);
+        QCOMPARE(int(matcher->closePosition()), close);
+    }
+
+    void completionTemplateExpands() {
+        int caret = -1;
+        const QString t = CompletionPopup::expand(QStringLiteral("case | of/n  : ;/nend;/n"), QStringLiteral("\r\n"), &caret);
+        QCOMPARE(t, QStringLiteral("case  of\r\n  : ;\r\nend;\r\n"));
+        QCOMPARE(caret, 5);
+        m_ed->setCompletionTemplates({QStringLiteral("fors==for (no begin/end)==for | :=  to  do/n")});
+        m_ed->setText(QStringLiteral("fo"));
+        m_ed->setCaret(0, 2);
+        m_window->show();
+        m_ed->showCompletion();
+        auto* popup = m_ed->completionPopup();
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->list()->count(), 1);
+        popup->insertTemplate(0);
+        QCOMPARE(m_ed->text(), QStringLiteral("for  :=  to  do\r\n"));
+        QCOMPARE(m_ed->caretColumn(), 4);
+    }
+
+    void bookmarksFollowTheirLine() {
+        m_ed->setText(QStringLiteral("a\r\nb\r\nc\r\n"));
+        m_ed->setBookmark(3, 1);
+        QCOMPARE(m_ed->bookmarkLine(3), 1);
+        m_ed->setCaret(0, 0);
+        m_ed->replaceSelection(QStringLiteral("new\r\n"));
+        QCOMPARE(m_ed->bookmarkLine(3), 2);
+        m_ed->setBookmark(3, -1);
+        QCOMPARE(m_ed->bookmarkLine(3), -1);
+    }
+};
+
+QTEST_MAIN(TestEditorSurface)
+#include "tst_editor_surface.moc"
