@@ -50,7 +50,8 @@ private slots:
         QVERIFY(!h.editor().isModified());
         h.stop();
         // Written at exit: every key in table order, booleans as 1/0.
-        QCOMPARE(Codec::decode1251(h.readFile("Window.ini")), Codec::decode1251(crlf(QString::fromUtf8(kDefaultWindowIni))));
+        QCOMPARE(Codec::decode1251(h.readFile("Window.ini")).split(QStringLiteral("\r\n")),
+                 Codec::decode1251(crlf(QString::fromUtf8(kDefaultWindowIni))).split(QStringLiteral("\r\n")));
     }
 
     void windowStateSurvivesARestart() {
@@ -268,7 +269,7 @@ private slots:
         QTest::newRow("stay on top") << "AlwOnTop1" << "Поверх всех окон" << "";
         QTest::newRow("transparency") << "AlphaBlend1" << "Прозрачность..." << "";
         QTest::newRow("read only") << "Readonly1" << "Только чтение" << "";
-        QTest::newRow("exit") << "exit1" << "Выход" << "";
+        QTest::newRow("exit") << "exit1" << "Выход" << "Alt+F4";
     }
     void menuItemsHaveTheirCaptionsAndShortcuts() {
         QFETCH(QString, name);

@@ -177,7 +177,7 @@ private slots:
         QTest::addColumn<int>("caret");
         QTest::addColumn<int>("open");
         QTest::addColumn<int>("close");
-        QTest::newRow("upper") << "<HTML><B>x</B></HTML>" << 2 << 1 << 16;
+        QTest::newRow("upper") << "<HTML><B>x</B></HTML>" << 2 << 1 << 15;
         QTest::newRow("nested same") << "<b><b>x</b></b>" << 1 << 1 << 12;
         QTest::newRow("capital opener, small closer") << "<Html>x</html>" << 2 << 1 << 8;
         QTest::newRow("from the closer") << "<TD>x</TD>" << 8 << 1 << 6;

@@ -21,6 +21,17 @@
 #include <QVBoxLayout>
 
 namespace {
+// A status-bar panel of a design width that still lets a narrow window shrink it.
+class StatusPanel : public QLabel {
+public:
+    StatusPanel(int width, QWidget* parent) : QLabel(parent), m_width(width) {}
+    QSize sizeHint() const override { return {m_width, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {8, QLabel::minimumSizeHint().height()}; }
+
+private:
+    int m_width;
+};
+
 template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
     return w;
@@ -75,10 +86,8 @@ void TForm1::buildLayout() {
     setStatusBar(m_status);
     static const int widths[6] = {400, 100, 50, 75, 75, 75};
     for (int i = 0; i < 6; ++i) {
-        m_panels[i] = new QLabel(m_status);
+        m_panels[i] = new StatusPanel(widths[i], m_status);
         m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        m_panels[i]->setMinimumWidth(widths[i]);
-        m_panels[i]->setFixedWidth(widths[i]);
         m_status->addWidget(m_panels[i]);
     }
     m_panels[0]->setText(untitledName());

@@ -78,9 +78,14 @@ const QVector<StateKey>& stateKeys() {
          [](TForm1& f) -> QVariant { auto* c = f.findChild<QComboBox*>(QStringLiteral("JvComboBox2")); return c ? c->currentText() : QString(); },
          [](TForm1& f, const QVariant& v) { if (auto* c = f.findChild<QComboBox*>(QStringLiteral("JvComboBox2"))) c->setCurrentText(v.toString()); }},
         {"Options", "FileListHeight", Type::Int, "234",
-         [](TForm1& f) -> QVariant { QSplitter* s = fileSplitter(f); return s ? s->sizes().value(0, 234) : 234; },
+         // The pane's top as last set or dragged (a hidden splitter has no sizes of its own).
+         [](TForm1& f) -> QVariant { QSplitter* s = fileSplitter(f); return s ? s->property("paneTop").toInt() : 234; },
          [](TForm1& f, const QVariant& v) {
-             if (QSplitter* s = fileSplitter(f)) s->setSizes({v.toInt(), qMax(100, 434 - v.toInt())});
+             QSplitter* s = fileSplitter(f);
+             if (!s) return;
+             s->setProperty("paneTop", v);
+             s->setSizes({v.toInt(), qMax(100, 434 - v.toInt())});
+             QObject::connect(s, &QSplitter::splitterMoved, s, [s](int pos, int) { s->setProperty("paneTop", pos); });
          }},
         {"Options", "BrowserH", Type::Int, "110",
          [](TForm1& f) -> QVariant { QWidget* x = wid(f, "Panel1"); return x ? x->property("designHeight").toInt() : 110; },

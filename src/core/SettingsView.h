@@ -15,6 +15,8 @@ public:
     virtual bool startWithWizard() const { return false; }      // CheckBox25
     virtual bool wizardAfterOpen() const { return false; }      // CheckBox26
     virtual bool syntaxEnabled() const { return false; }        // CheckBox1
+    // Sets CheckBox1, which applies itself; false when the dialog does not exist yet.
+    virtual bool setSyntaxEnabled(bool) { return false; }
     virtual bool pluginsEnabled() const { return true; }        // CheckBox36
     virtual QString pagesMask() const { return QStringLiteral("*.html;*.htm;*.hta"); } // Edit1
     virtual QString userMask() const { return QStringLiteral("*.*"); }                 // Edit2
@@ -30,4 +32,12 @@ public:
     // writes it. Returns false when the dialog does not exist yet.
     virtual bool setSyntaxType(const QString&) { return false; }
     virtual QString syntaxType() const { return QStringLiteral("HTML"); }
+    // The utilities block (CheckBox31) and the row boxes of utilities and browsers 1..4.
+    virtual bool utilitiesEnabled() const { return false; }
+    virtual bool utilityEnabled(int) const { return false; }
+    virtual bool browserEnabled(int) const { return false; }
+    virtual QString editorFontName() const { return QStringLiteral("Courier New"); } // FontComboBox1
+    // Shows the settings dialog on the page with this caption ("Программы"), or on the page
+    // it showed last when empty. Returns false when the dialog does not exist yet.
+    virtual bool showOptions(const QString&) { return false; }
 };

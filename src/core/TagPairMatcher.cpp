@@ -136,7 +136,7 @@ void TagPairMatcher::update() {
             if (it.value().contains(word)) candidates << it.key();
         if (candidates.isEmpty()) return;
         int depth = 0;
-        for (int i = b - 2; i >= 0; --i) {
+        for (int i = b - 3; i >= 0; --i) { // before the closer's own "</"
             if (buf.at(i) != '<' || i + 1 >= buf.size()) continue;
             int we;
             if (buf.at(i + 1) == '/') {
