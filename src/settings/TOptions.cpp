@@ -1,0 +1,318 @@
+// The settings dialog: its frame, navigation, "OK", "Отмена", the reset and the accessors the
+// rest of the program reads.
+#include "settings/TOptions.h"
+#include "content/FileList.h"
+#include "core/CommandRegistry.h"
+#include "core/HistoryLog.h"
+#include "core/Workbench.h"
+#include "platform/AppPaths.h"
+#include "platform/Registry.h"
+#include "settings/BalloonHint.h"
+#include "settings/ColorButton.h"
+#include "settings/LinkButton.h"
+#include "settings/MainItems.h"
+#include "settings/SettingsTable.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+const char* const kPageNames[] = {"Основные", "Редактор", "Подсветка синтакиса", "Оформление", "Система",
+                                  "Программы", "Интеграция", "Личные данные", "Плагины"};
+const char* const kPageIcons[] = {"preferences-system", "accessories-text-editor", "format-text-bold",
+                                  "preferences-desktop-theme", "computer", "applications-other",
+                                  "preferences-desktop", "user-info", "application-x-addon"};
+} // namespace
+
+TOptions::TOptions(Workbench& wb) : QDialog(nullptr), m_wb(wb), m_fontDialogFont(QStringLiteral("Courier New")) {
+    setObjectName(QStringLiteral("Options"));
+    setWindowTitle(QStringLiteral("Настройки"));
+    // Fixed single border with the system-menu button only.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(false);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    setFont(f);
+    setFixedSize(599, 438);
+
+    m_balloon = new BalloonHint(this);
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(100);
+    connect(m_timer, &QTimer::timeout, this, &TOptions::copyPreviewColors);
+
+    buildFrame();
+    connectEditorSwitches();
+    m_timer->start();
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+TOptions::~TOptions() = default;
+
+QCheckBox* TOptions::checkBox(const char* name, const QString& caption, bool checked, QWidget* parent) {
+    auto* c = reg(new QCheckBox(caption, parent), QString::fromLatin1(name));
+    c->setChecked(checked);
+    return c;
+}
+
+QLineEdit* TOptions::edit(const char* name, QWidget* parent, bool enabled) {
+    auto* e = reg(new QLineEdit(parent), QString::fromLatin1(name));
+    e->setEnabled(enabled);
+    return e;
+}
+
+void TOptions::buildFrame() {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setSpacing(6);
+
+    m_tree = reg(new QTreeWidget(this), QStringLiteral("JvTreeView1"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setRootIsDecorated(false);
+    m_tree->setFixedWidth(161);
+    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tree->setMouseTracking(true); // hot tracking
+    for (int i = 0; i < 9; ++i) {
+        auto* item = new QTreeWidgetItem(m_tree, {QString::fromUtf8(kPageNames[i])});
+        item->setIcon(0, QIcon::fromTheme(QString::fromLatin1(kPageIcons[i])));
+    }
+    grid->addWidget(m_tree, 0, 0, 2, 1);
+
+    m_title = reg(new QLabel(QStringLiteral(" Редактор"), this), QStringLiteral("TitlePanel"));
+    m_title->setFixedHeight(30);
+    m_title->setStyleSheet(QStringLiteral(
+        "QLabel { color: white; font-family: Tahoma; font-size: 13px; font-weight: bold;"
+        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #6FB5FF, stop:1 #0080FF); }"));
+    grid->addWidget(m_title, 0, 1);
+
+    m_pages = reg(new QTabWidget(this), QStringLiteral("PageControl1"));
+    m_pages->tabBar()->hide();
+    m_pages->setDocumentMode(true);
+    m_pages->setFixedSize(417, 353);
+    QWidget* pages[] = {buildPageBasic(),   buildPageEditor(),       buildPageSyntax(),
+                        buildPageLook(),    buildPageSystem(),       buildPagePrograms(),
+                        buildPageIntegration(), buildPagePersonal(), buildPagePlugins()};
+    for (int i = 0; i < 9; ++i) m_pages->addTab(pages[i], QString::fromUtf8(kPageNames[i]));
+    grid->addWidget(m_pages, 1, 1);
+
+    auto* bottom = new QHBoxLayout;
+    auto* reset = reg(new LinkButton(QStringLiteral("Label8"), QStringLiteral("По умолчанию"), true, this),
+                      QStringLiteral("Label8"));
+    reset->setToolTip(QStringLiteral("Вернуть все настройки в исходные значения"));
+    connect(reset, &QPushButton::clicked, this, &TOptions::Label8Click);
+    bottom->addWidget(reset);
+    bottom->addStretch(1);
+    auto* ok = reg(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("PDJXPButton2"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &TOptions::PDJXPButton2Click);
+    auto* cancel = reg(new QPushButton(QStringLiteral("Отмена"), this), QStringLiteral("PDJXPButton1"));
+    connect(cancel, &QPushButton::clicked, this, &TOptions::PDJXPButton1Click);
+    bottom->addWidget(ok);
+    bottom->addWidget(cancel);
+    grid->addLayout(bottom, 2, 0, 1, 2);
+
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (!item) return;
+        const int index = m_tree->indexOfTopLevelItem(item);
+        if (index >= 0) m_pages->setCurrentIndex(index);
+        m_title->setText(QLatin1Char(' ') + item->text(0));
+    });
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 2 && m_preview) {
+            // Repaint the preview with the colours it has now.
+            m_preview->beginUpdate();
+            m_preview->endUpdate();
+        }
+    });
+}
+
+void TOptions::selectPage(int index) {
+    if (index < 0 || index >= m_tree->topLevelItemCount()) return;
+    m_tree->setCurrentItem(m_tree->topLevelItem(index));
+}
+
+// --- SettingsView
+
+bool TOptions::boolOf(const QString& control) const {
+    auto* b = qobject_cast<QAbstractButton*>(m_controls.value(control));
+    return b && b->isChecked();
+}
+
+QString TOptions::textOf(const QString& control) const {
+    QObject* o = m_controls.value(control);
+    if (auto* e = qobject_cast<QLineEdit*>(o)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(o)) return c->currentText();
+    return {};
+}
+
+void TOptions::setText(const QString& control, const QString& text) {
+    QObject* o = m_controls.value(control);
+    if (auto* e = qobject_cast<QLineEdit*>(o)) e->setText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(o)) c->setEditText(text);
+}
+
+bool TOptions::wizardMode() const { return boolOf(QStringLiteral("CheckBox4")); }
+bool TOptions::closeQuery() const { return boolOf(QStringLiteral("CheckBox5")); }
+bool TOptions::askPageName() const { return boolOf(QStringLiteral("CheckBox6")); }
+bool TOptions::dragDropOpens() const { return boolOf(QStringLiteral("CheckBox8")); }
+bool TOptions::startWithWizard() const { return boolOf(QStringLiteral("CheckBox25")); }
+bool TOptions::wizardAfterOpen() const { return boolOf(QStringLiteral("CheckBox26")); }
+bool TOptions::syntaxEnabled() const { return boolOf(QStringLiteral("CheckBox1")); }
+bool TOptions::pluginsEnabled() const { return boolOf(QStringLiteral("CheckBox36")); }
+QString TOptions::pagesMask() const { return textOf(QStringLiteral("Edit1")); }
+QString TOptions::userMask() const { return textOf(QStringLiteral("Edit2")); }
+QString TOptions::userDir() const { return textOf(QStringLiteral("UserDirEdit")); }
+QString TOptions::userName() const { return textOf(QStringLiteral("EditName")); }
+QString TOptions::userEMail() const { return textOf(QStringLiteral("EditEMail")); }
+bool TOptions::utilitiesEnabled() const { return boolOf(QStringLiteral("CheckBox31")); }
+QString TOptions::editorFontName() const { return textOf(QStringLiteral("FontComboBox1")); }
+
+QLineEdit* TOptions::programEdit(bool browser, int row, bool path) const {
+    if (row < 1 || row > 4) return nullptr;
+    const int n = (browser ? 11 : 3) + (row - 1) * 2 + (path ? 1 : 0);
+    return qobject_cast<QLineEdit*>(m_controls.value(QStringLiteral("Edit%1").arg(n)));
+}
+
+QString TOptions::utilityName(int slot) const {
+    QLineEdit* e = programEdit(false, slot, false);
+    return e ? e->text() : QString();
+}
+QString TOptions::utilityPath(int slot) const {
+    QLineEdit* e = programEdit(false, slot, true);
+    return e ? e->text() : QString();
+}
+QString TOptions::browserName(int slot) const {
+    QLineEdit* e = programEdit(true, slot, false);
+    return e ? e->text() : QString();
+}
+QString TOptions::browserPath(int slot) const {
+    QLineEdit* e = programEdit(true, slot, true);
+    return e ? e->text() : QString();
+}
+bool TOptions::utilityEnabled(int slot) const {
+    return slot >= 1 && slot <= 4 && boolOf(QStringLiteral("CheckBox%1").arg(26 + slot));
+}
+bool TOptions::browserEnabled(int slot) const {
+    return slot >= 1 && slot <= 4 && boolOf(QStringLiteral("CheckBox%1").arg(31 + slot));
+}
+
+bool TOptions::setSyntaxType(const QString& text) {
+    // Set by the program: the language choice runs only on a change by the user.
+    if (auto* c = ctl<QComboBox>("ComboBox1")) c->setEditText(text);
+    return true;
+}
+
+QString TOptions::syntaxType() const { return textOf(QStringLiteral("ComboBox1")); }
+
+bool TOptions::showOptions(const QString& page) {
+    for (int i = 0; i < 9 && !page.isEmpty(); ++i)
+        if (page == QString::fromUtf8(kPageNames[i])) selectPage(i);
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+// --- showing, OK, Cancel
+
+void TOptions::showEvent(QShowEvent* e) {
+    // Ticked means several copies may run, so the stored flag is the opposite.
+    if (auto* one = ctl<QCheckBox>("OneCopy")) one->setChecked(!InstanceKey::allowOneCopy());
+    QDialog::showEvent(e);
+}
+
+void TOptions::Settings1Click() {
+    showOptions(QString());
+    m_wb.history().append(QStringLiteral("Просмотр настроек"));
+}
+
+void TOptions::applyListsAndCaptions() {
+    if (auto* pages = qobject_cast<QListWidget*>(m_wb.widget(QStringLiteral("PagesListBox"))))
+        FileList::setMask(pages, pagesMask());
+    if (auto* user = qobject_cast<QListWidget*>(m_wb.widget(QStringLiteral("UserListBox")))) {
+        user->setProperty("mask", userMask());
+        FileList::setFolder(user, AppPaths::fromWindowsPath(userDir()));
+    }
+}
+
+void TOptions::applyCaptions() {
+    for (int i = 1; i <= 4; ++i) {
+        if (QAction* u = MainItems::action(m_wb, QStringLiteral("u%1").arg(i))) u->setText(utilityName(i));
+        if (QAction* b = MainItems::action(m_wb, QStringLiteral("b%1").arg(i))) b->setText(browserName(i));
+    }
+}
+
+void TOptions::PDJXPButton2Click() {
+    applyListsAndCaptions();
+    applyCaptions();
+    if (auto* one = ctl<QCheckBox>("OneCopy")) InstanceKey::setAllowOneCopy(!one->isChecked());
+    // The shell and shortcut registrations belong to the integration page.
+    m_wb.commands().run(QStringLiteral("ApplyShellIntegration"));
+    m_wb.history().append(QStringLiteral("Применение настроек"));
+    hide();
+}
+
+void TOptions::PDJXPButton1Click() {
+    m_wb.history().append(QStringLiteral("Закрытие окна настроек"));
+    hide();
+}
+
+void TOptions::Label8Click() {
+    using namespace SettingsTable;
+    m_wb.history().append(QStringLiteral("Возврат настроек в исходные значения"));
+
+    if (QAction* ro = MainItems::action(m_wb, QStringLiteral("Readonly1")); ro && ro->isChecked()) {
+        ro->setChecked(false);
+        m_wb.commands().run(QStringLiteral("Readonly1Click"));
+    }
+    for (const char* w : {"ToolBar1", "JvToolBar2", "JvPanel1", "StatusBar1"})
+        MainItems::setShown(m_wb, QString::fromLatin1(w), true);
+    for (const char* a : {"vistoolbar1", "HTML2", "viscomp", "visstatusbar1", "StandPM"})
+        MainItems::setChecked(m_wb, QString::fromLatin1(a), true);
+    MainItems::setChecked(m_wb, QStringLiteral("SysPM"), false);
+
+    for (const Row& r : rows()) {
+        const bool def = QByteArray(r.def) == "1";
+        if (r.type == Type::Bool && r.holder == Holder::Control) placeBool(QString::fromLatin1(r.holderName), def);
+        if (r.holder == Holder::ListItem)
+            if (auto* list = ctl<QListWidget>("CheckListBox1"); list && r.index < list->count())
+                list->item(r.index)->setCheckState(def ? Qt::Checked : Qt::Unchecked);
+    }
+
+    setText(QStringLiteral("FontComboBox1"), QStringLiteral("Courier New"));
+    m_wb.editor().setFontName(QStringLiteral("Courier New"));
+
+    for (const Row& r : rows())
+        if (r.type == Type::Colour)
+            if (auto* b = qobject_cast<ColorButton*>(m_controls.value(QString::fromLatin1(r.holderName))))
+                b->setColor(Colors::TColor(QByteArray(r.def).toLongLong()));
+
+    setText(QStringLiteral("ComboBox1"), QStringLiteral("HTML"));
+    setText(QStringLiteral("Edit1"), QStringLiteral("*.html;*.htm;*.hta"));
+    setText(QStringLiteral("Edit2"), QStringLiteral("*.*"));
+    for (int i = 3; i <= 18; ++i) setText(QStringLiteral("Edit%1").arg(i), QString());
+    setText(QStringLiteral("EditEMail"), QString());
+    setText(QStringLiteral("EditName"), QStringLiteral("Пользователь"));
+
+    const QString dir = SettingsView::userDir();
+    setText(QStringLiteral("UserDirEdit"), dir);
+    if (auto* user = qobject_cast<QListWidget*>(m_wb.widget(QStringLiteral("UserListBox"))))
+        FileList::setFolder(user, dir);
+
+    m_wb.commands().run(QStringLiteral("UndoShellIntegration"));
+}

@@ -1,0 +1,284 @@
+// The pages "Основные", "Редактор", "Система", "Программы" and "Личные данные".
+#include "core/EditorSurface.h"
+#include "core/HistoryLog.h"
+#include "core/Workbench.h"
+#include "platform/AppPaths.h"
+#include "platform/Dialogs.h"
+#include "settings/BrowserSearch.h"
+#include "settings/CommandModes.h"
+#include "settings/LinkButton.h"
+#include "settings/MainItems.h"
+#include "settings/TOptions.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+QLabel* blueNote(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setStyleSheet(QStringLiteral("color: blue;"));
+    return l;
+}
+} // namespace
+
+QWidget* TOptions::buildPageBasic() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("OptionsPageBasic"));
+    auto* v = new QVBoxLayout(page);
+
+    auto* modes = new QGroupBox(QStringLiteral("Режим настроек и команд Pagelor"), page);
+    auto* mg = new QGridLayout(modes);
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* note;
+    } rows[] = {{"M1", "Упрощенный", "Минимальный набор команд"},
+                {"M2", "Стандарт", "Обычный режим (рекомендуется)"},
+                {"M3", "Расширенный", "Полный набор команд и настроек"}};
+    for (int i = 0; i < 3; ++i) {
+        auto* r = reg(new QRadioButton(QString::fromUtf8(rows[i].caption), modes), QString::fromLatin1(rows[i].name));
+        r->setChecked(i == 2);
+        mg->addWidget(r, i, 0);
+        mg->addWidget(blueNote(QString::fromUtf8(rows[i].note), modes), i, 1);
+        const int mode = i + 1;
+        connect(r, &QRadioButton::toggled, this, [this, mode](bool on) {
+            if (on) CommandModes::apply(m_wb, mode);
+        });
+    }
+    v->addWidget(modes);
+
+    auto* insert = new QGroupBox(QStringLiteral("Вставка"), page);
+    auto* ig = new QGridLayout(insert);
+    int n = 0;
+    for (const CommandModes::Group& g : CommandModes::groups()) {
+        QCheckBox* c = checkBox(g.box, QString::fromUtf8(g.caption), true, insert);
+        ig->addWidget(c, n / 3, n % 3);
+        ++n;
+        const CommandModes::Group* group = &g;
+        connect(c, &QCheckBox::toggled, this, [this, group](bool on) { CommandModes::applyGroup(m_wb, *group, on); });
+    }
+    v->addWidget(insert);
+    v->addWidget(checkBox("CheckBox25", QStringLiteral("Начинать работу сразу с мастера"), false, page));
+    v->addWidget(checkBox("CheckBox26", QStringLiteral("Использовать мастера при открыти страницы (тест)"), false, page));
+    v->addStretch(1);
+    return page;
+}
+
+QWidget* TOptions::buildPageEditor() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("OptionsPageEditor"));
+    auto* v = new QVBoxLayout(page);
+
+    auto* fontBox = new QGroupBox(QStringLiteral("Шрифт редактора"), page);
+    auto* fh = new QHBoxLayout(fontBox);
+    auto* fonts = reg(new QFontComboBox(fontBox), QStringLiteral("FontComboBox1"));
+    // Editable, so a font that is not installed keeps its name for the next save.
+    fonts->setEditable(true);
+    fonts->setInsertPolicy(QComboBox::NoInsert);
+    fonts->setEditText(QStringLiteral("Courier New"));
+    connect(fonts, &QComboBox::textActivated, this, [this](const QString& name) { m_wb.editor().setFontName(name); });
+    fh->addWidget(fonts, 1);
+    auto* more = reg(new QPushButton(QStringLiteral("Дополнительно..."), fontBox), QStringLiteral("PDJXPButton3"));
+    connect(more, &QPushButton::clicked, this, &TOptions::PDJXPButton3Click);
+    fh->addWidget(more);
+    v->addWidget(fontBox);
+
+    auto* set = new QGroupBox(QStringLiteral("Установки"), page);
+    auto* sv = new QVBoxLayout(set);
+    sv->addWidget(checkBox("CheckBox4", QStringLiteral("Использовать мастеров и диалоги для облегчения работы"), true, set));
+    sv->addWidget(checkBox("CheckBox6", QStringLiteral("Запрашивать ввод имени страницы при создании"), false, set));
+    sv->addWidget(checkBox("CheckBox5", QStringLiteral("Оповещание при закрытии страницы"), true, set));
+    sv->addWidget(checkBox("CheckBox9", QStringLiteral("Выделять парные теги рамкой"), true, set));
+    sv->addWidget(checkBox("CheckBox3", QStringLiteral("Выделять линию двойным щелчком"), false, set));
+    auto* hint = reg(blueNote(QStringLiteral("Для выделения слова используется комбинация клавиш Alt+A"), set),
+                     QStringLiteral("Label9"));
+    hint->setEnabled(false);
+    sv->addWidget(hint);
+    sv->addWidget(checkBox("CheckBox2", QStringLiteral("Умная табуляция"), true, set));
+    sv->addWidget(checkBox("CheckBox11", QStringLiteral("Курсор после EOF"), false, set));
+    v->addWidget(set);
+    v->addStretch(1);
+    return page;
+}
+
+void TOptions::connectEditorSwitches() {
+    EditorSurface& ed = m_wb.editor();
+    connect(ctl<QCheckBox>("CheckBox2"), &QCheckBox::toggled, this, [&ed](bool on) { ed.setSmartTab(on); });
+    connect(ctl<QCheckBox>("CheckBox3"), &QCheckBox::toggled, this, [this, &ed](bool on) {
+        ed.setDoubleClickSelectsLine(on);
+        ctl<QLabel>("Label9")->setEnabled(on);
+    });
+    connect(ctl<QCheckBox>("CheckBox9"), &QCheckBox::toggled, this, [&ed](bool on) { ed.setBracketHighlighting(on); });
+    connect(ctl<QCheckBox>("CheckBox11"), &QCheckBox::toggled, this, [&ed](bool on) { ed.setBeyondEof(on); });
+    connect(ctl<QCheckBox>("CheckBox10"), &QCheckBox::toggled, this, [&ed](bool on) { ed.setRightMarginVisible(on); });
+}
+
+void TOptions::PDJXPButton3Click() {
+    const auto chosen = m_wb.dialogs().font(m_fontDialogFont);
+    if (!chosen) return;
+    m_fontDialogFont = *chosen;
+    // Only the name is taken; size, style and colour stay the editor's own.
+    const QString name = chosen->family();
+    m_wb.editor().setFontName(name);
+    setText(QStringLiteral("FontComboBox1"), name);
+}
+
+QWidget* TOptions::buildPageSystem() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("OptionsPageSystem"));
+    auto* v = new QVBoxLayout(page);
+
+    auto* set = new QGroupBox(QStringLiteral("Установки"), page);
+    auto* sv = new QVBoxLayout(set);
+    sv->addWidget(checkBox("CheckBox7", QStringLiteral("Запускать программу при старте вместе с Windows"), false, set));
+    sv->addWidget(checkBox("CheckBox8", QStringLiteral("При перетаскивании файла на форму открывать его"), true, set));
+    sv->addWidget(checkBox("OneCopy", QStringLiteral("Разрешить запуск нескольких копий Pagelor"), false, set));
+    v->addWidget(set);
+
+    auto* dirBox = new QGroupBox(QStringLiteral("Папка с пользовательскими шаблонами"), page);
+    auto* dh = new QHBoxLayout(dirBox);
+    QLineEdit* dir = edit("UserDirEdit", dirBox);
+    dir->setText(SettingsView::userDir());
+    dh->addWidget(dir, 1);
+    auto* browse = reg(new QPushButton(QStringLiteral("Обзор..."), dirBox), QStringLiteral("Button3"));
+    connect(browse, &QPushButton::clicked, this, [this, dir] {
+        const QString chosen = m_wb.dialogs().folder(QStringLiteral("Выберите директорию для шаблонов"), dir->text());
+        if (!chosen.isEmpty()) dir->setText(chosen);
+    });
+    dh->addWidget(browse);
+    v->addWidget(dirBox);
+
+    auto* tmpl = new QGroupBox(QStringLiteral("Шаблоны"), page);
+    auto* tg = new QGridLayout(tmpl);
+    tg->addWidget(new QLabel(QStringLiteral("Типы файлов для \"Страницы\":"), tmpl), 0, 0);
+    edit("Edit1", tmpl)->setText(QStringLiteral("*.html;*.htm;*.hta"));
+    tg->addWidget(ctl<QLineEdit>("Edit1"), 0, 1);
+    tg->addWidget(new QLabel(QStringLiteral("Пользовательские типы файлов: "), tmpl), 1, 0);
+    edit("Edit2", tmpl)->setText(QStringLiteral("*.*"));
+    tg->addWidget(ctl<QLineEdit>("Edit2"), 1, 1);
+    tg->addWidget(blueNote(QStringLiteral("Все типы писать через точку с запятой, используя знак *"), tmpl), 2, 0, 1, 2);
+    tg->addWidget(blueNote(QStringLiteral("Например:"), tmpl), 3, 0);
+    tg->addWidget(blueNote(QStringLiteral("*.htm;*.html;*.php"), tmpl), 3, 1);
+    v->addWidget(tmpl);
+    v->addStretch(1);
+    return page;
+}
+
+QWidget* TOptions::buildPagePrograms() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("OptionsPagePrograms"));
+    auto* v = new QVBoxLayout(page);
+
+    auto block = [&](bool browser) {
+        auto* box = new QGroupBox(browser ? QStringLiteral("Браузеры") : QStringLiteral("Утилиты"), page);
+        auto* g = new QGridLayout(box);
+        g->setVerticalSpacing(2);
+        int top = 0;
+        if (!browser) {
+            QCheckBox* all = checkBox("CheckBox31", QStringLiteral("Использовать утилиты"), false, box);
+            connect(all, &QCheckBox::toggled, this, &TOptions::onUtilities);
+            g->addWidget(all, top++, 0, 1, 4);
+        }
+        g->addWidget(new QLabel(browser ? QStringLiteral("Имя браузера") : QStringLiteral("Название"), box), top, 1);
+        g->addWidget(new QLabel(browser ? QStringLiteral("Путь браузера") : QStringLiteral("Путь утилиты"), box), top, 2);
+        ++top;
+        for (int row = 1; row <= 4; ++row) {
+            const int boxNo = (browser ? 31 : 26) + row;
+            const int editNo = (browser ? 11 : 3) + (row - 1) * 2;
+            const int speedNo = (browser ? 4 : 0) + row;
+            QCheckBox* c = checkBox(QStringLiteral("CheckBox%1").arg(boxNo).toLatin1().constData(), QString(), false, box);
+            c->setToolTip(browser ? QStringLiteral("Использовать") : QStringLiteral("Использовать утилиту"));
+            c->setEnabled(browser); // the utility rows follow the block's box
+            connect(c, &QCheckBox::toggled, this, [this, browser, row](bool on) { onProgramRow(browser, row, on); });
+            g->addWidget(c, top, 0);
+            g->addWidget(edit(QStringLiteral("Edit%1").arg(editNo).toLatin1().constData(), box, false), top, 1);
+            g->addWidget(edit(QStringLiteral("Edit%1").arg(editNo + 1).toLatin1().constData(), box, false), top, 2);
+            auto* pick = reg(new QToolButton(box), QStringLiteral("SpeedButton%1").arg(speedNo));
+            pick->setText(QStringLiteral("..."));
+            pick->setAutoRaise(true);
+            pick->setEnabled(false);
+            connect(pick, &QToolButton::clicked, this, [this, browser, row] { pickProgram(browser, row); });
+            g->addWidget(pick, top, 3);
+            ++top;
+        }
+        if (browser) {
+            auto* search = reg(new LinkButton(QStringLiteral("Label27"), QStringLiteral("Поиск браузеров..."), false, box),
+                               QStringLiteral("Label27"));
+            connect(search, &QPushButton::clicked, this, &TOptions::Label27Click);
+            g->addWidget(search, top, 1);
+        }
+        v->addWidget(box);
+    };
+    block(false);
+    block(true);
+    v->addStretch(1);
+    return page;
+}
+
+void TOptions::onUtilities(bool on) {
+    MainItems::setShown(m_wb, QStringLiteral("seputil"), on);
+    for (int i = 1; i <= 4; ++i) {
+        MainItems::setEnabled(m_wb, QStringLiteral("u%1").arg(i), on);
+        if (auto* c = qobject_cast<QCheckBox*>(control(QStringLiteral("CheckBox%1").arg(26 + i)))) c->setEnabled(on);
+    }
+}
+
+void TOptions::onProgramRow(bool browser, int row, bool on) {
+    MainItems::setShown(m_wb, QStringLiteral("%1%2").arg(browser ? QLatin1Char('b') : QLatin1Char('u')).arg(row), on);
+    if (browser && row == 1) MainItems::setShown(m_wb, QStringLiteral("sepopen"), on);
+    programEdit(browser, row, false)->setEnabled(on);
+    programEdit(browser, row, true)->setEnabled(on);
+    if (auto* b = qobject_cast<QWidget*>(control(QStringLiteral("SpeedButton%1").arg((browser ? 4 : 0) + row))))
+        b->setEnabled(on);
+}
+
+void TOptions::pickProgram(bool browser, int row) {
+    Dialogs::FileSpec spec;
+    // Programs here carry no extension, so every file can be picked as well.
+    spec.filter = QStringLiteral("Приложение (*.exe *.com);;Все файлы (*)");
+    spec.filterIndex = browser ? 1 : 0;
+    if (browser) spec.directory = QStringLiteral("/usr/bin");
+    const QString file = m_wb.dialogs().openFile(spec);
+    if (file.isEmpty()) return;
+    programEdit(browser, row, true)->setText(file);
+    QLineEdit* name = programEdit(browser, row, false);
+    if (name->text().isEmpty()) name->setText(QFileInfo(file).fileName());
+}
+
+void TOptions::Label27Click() {
+    for (const BrowserSearch::Found& b : BrowserSearch::find()) {
+        for (int row = 1; row <= 4; ++row) {
+            QLineEdit* name = programEdit(true, row, false);
+            if (!name->text().isEmpty()) continue;
+            name->setText(b.name);
+            programEdit(true, row, true)->setText(b.path);
+            break;
+        }
+    }
+    m_wb.history().append(QStringLiteral("Поиск программ-браузеров"));
+}
+
+QWidget* TOptions::buildPagePersonal() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("OptionsPagePersonal"));
+    auto* v = new QVBoxLayout(page);
+    auto* box = new QGroupBox(QStringLiteral("Ваши личные данные"), page);
+    auto* g = new QGridLayout(box);
+    g->addWidget(new QLabel(QStringLiteral("Имя:"), box), 0, 0);
+    edit("EditName", box)->setText(QStringLiteral("Безымянный"));
+    g->addWidget(ctl<QLineEdit>("EditName"), 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("E-mail:"), box), 1, 0);
+    g->addWidget(edit("EditEMail", box), 1, 1);
+    v->addWidget(box);
+    v->addStretch(1);
+    return page;
+}
