@@ -1,0 +1,224 @@
+// Edit commands, go to line, status panels, Timer1 and the find companions.
+#include "app/FindDialog.h"
+#include "app/TForm1.h"
+#include "core/EditorSurface.h"
+#include "core/FindCompanion.h"
+#include "support/AppHarness.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <Qsci/qsciscintilla.h>
+
+class TestAppEdit : public QObject {
+    Q_OBJECT
+    AppHarness* h = nullptr;
+
+private slots:
+    void init() {
+        h = new AppHarness;
+        h->start();
+    }
+    void cleanup() { delete h; }
+
+    // Text "abc def\r\nghi\r\n" with the given selection; the command; the text and history after.
+    void editCommands_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("selFrom");
+        QTest::addColumn<int>("selTo");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("history");
+        const QString t = QStringLiteral("abc def\r\nghi\r\n");
+        QTest::newRow("cut") << "cut1" << 0 << 3 << QString(" def\r\nghi\r\n") << "Вырезание текста";
+        QTest::newRow("cut nothing") << "cut1" << 2 << 2 << t << "Вырезание текста";
+        QTest::newRow("copy") << "copy1" << 0 << 3 << t << "Копирование текста";
+        QTest::newRow("delete") << "delete1" << 4 << 7 << QString("abc \r\nghi\r\n") << "Удаление текста";
+        QTest::newRow("delete nothing") << "delete1" << 4 << 4 << t << "Удаление текста";
+        QTest::newRow("select all") << "selectAll1" << 0 << 0 << t << "Выделение текста";
+        QTest::newRow("select word") << "SelWord1" << 5 << 5 << t << "Выделение слова";
+        QTest::newRow("delete line") << "Delline1" << 1 << 1 << QString("ghi\r\n") << "Удаление строки";
+        QTest::newRow("clear") << "clear1" << 0 << 0 << QString() << "Очистка текста";
+        QTest::newRow("end of text") << "EndText1" << 2 << 2 << t << "Переход в конец текста";
+    }
+    void editCommands() {
+        QFETCH(QString, item);
+        QFETCH(int, selFrom);
+        QFETCH(int, selTo);
+        QFETCH(QString, after);
+        QFETCH(QString, history);
+        h->setText(QStringLiteral("abc def\r\nghi\r\n"));
+        h->editor().setModified(false);
+        h->editor().select(0, selFrom, 0, selTo);
+        QVERIFY(h->trigger(item));
+        QCOMPARE(h->text(), after);
+        QCOMPARE(h->history(), QStringList{history});
+    }
+
+    void pasteReplacesSelectionAndUndoRedo() {
+        h->setText(QStringLiteral("one two"));
+        QApplication::clipboard()->setText(QStringLiteral("2"));
+        h->editor().select(0, 4, 0, 7);
+        h->trigger("paste1");
+        QCOMPARE(h->text(), QStringLiteral("one 2"));
+        h->trigger("undo1");
+        QCOMPARE(h->text(), QStringLiteral("one two"));
+        h->trigger("redo1");
+        QCOMPARE(h->text(), QStringLiteral("one 2"));
+        QCOMPARE(h->history(), (QStringList{"Вставка текста", "Отмена", "Восстановление"}));
+    }
+
+    void lineListCommandsLeaveNoUndoAndNoModifiedFlag() {
+        h->setText(QStringLiteral("a\r\nb\r\n"));
+        h->editor().setModified(false);
+        h->trigger("Delline1");
+        QVERIFY(!h->editor().isModified());
+        QVERIFY(!h->editor().canUndo());
+        h->trigger("clear1");
+        QVERIFY(!h->editor().isModified());
+        h->trigger("Delline1"); // no lines: nothing deleted, no line
+        QCOMPARE(h->history(), (QStringList{"Удаление строки", "Очистка текста"}));
+    }
+
+    void endOfTextKeepsColumn() {
+        h->setText(QStringLiteral("abcdef\r\nxy\r\nlonger line"));
+        h->editor().setCaret(0, 4);
+        h->trigger("EndText1");
+        QCOMPARE(h->editor().caretLine(), 2);
+        QCOMPARE(h->editor().caretColumn(), 4);
+    }
+
+    void goToLine_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<bool>("history");
+        QTest::newRow("first") << "1" << 0 << true;
+        QTest::newRow("third") << "3" << 2 << true;
+        QTest::newRow("beyond the last") << "99" << 3 << true;
+        QTest::newRow("not a number") << "abc" << 1 << false;
+    }
+    void goToLine() {
+        QFETCH(QString, answer);
+        QFETCH(int, line);
+        QFETCH(bool, history);
+        h->setText(QStringLiteral("l1\r\nl2 text\r\nl3\r\nl4"));
+        h->editor().setCaret(1, 3);
+        h->dialogs().answerInput(answer);
+        h->trigger("N93");
+        const auto asked = h->dialogs().asked("input");
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].title, QStringLiteral("Переход на строку"));
+        QCOMPARE(asked[0].text, QStringLiteral("Номер строки:"));
+        QCOMPARE(h->editor().caretLine(), line);
+        QCOMPARE(h->editor().caretColumn(), history ? 0 : 3);
+        QCOMPARE(h->history().size(), history ? 1 : 0);
+        if (history) QCOMPARE(h->lastHistory(), QStringLiteral("Переход на строку"));
+        else QCOMPARE(h->dialogs().asked("message").size(), 1);
+    }
+
+    void goToLineCancelled() {
+        h->setText(QStringLiteral("a\r\nb"));
+        h->dialogs().answerInput(std::nullopt);
+        h->trigger("N93");
+        QVERIFY(h->history().isEmpty());
+    }
+
+    void statusPanels() {
+        TForm1& f = h->form();
+        h->setText(QStringLiteral("abc\r\ndef"));
+        h->editor().setModified(false);
+        h->editor().setCaret(1, 2);
+        QCOMPARE(f.statusText(3), QStringLiteral("2:3"));
+        QCOMPARE(f.statusText(4), QString());
+        QCOMPARE(f.statusText(5), QStringLiteral("Вставка"));
+        QVERIFY(!h->action("save1")->isEnabled());
+        h->editor().replaceSelection(QStringLiteral("x"));
+        QCOMPARE(f.statusText(4), QStringLiteral("Изменен"));
+        QVERIFY(h->action("save1")->isEnabled());
+        h->trigger("Readonly1");
+        QCOMPARE(f.statusText(5), QStringLiteral("Только чтение"));
+        QVERIFY(h->editor().isReadOnly());
+        h->trigger("Readonly1");
+        QCOMPARE(f.statusText(5), QStringLiteral("Вставка"));
+    }
+
+    void timerSwapsContextMenus() {
+        TForm1& f = h->form();
+        h->setText(QStringLiteral("some text"));
+        h->trigger("selectAll1");
+        f.timer1Tick();
+        QCOMPARE(h->editor().contextMenu()->objectName(), QStringLiteral("JvPopupMenuSel"));
+        h->editor().deselect();
+        f.timer1Tick();
+        QCOMPARE(h->editor().contextMenu()->objectName(), QStringLiteral("JvPopupMenuUnsel"));
+        h->trigger("SysPM");
+        QVERIFY(h->editor().contextMenu() == nullptr);
+        h->trigger("selectAll1");
+        f.timer1Tick();
+        QVERIFY(h->editor().contextMenu() == nullptr);
+        h->trigger("StandPM");
+        QCOMPARE(h->editor().contextMenu()->objectName(), QStringLiteral("JvPopupMenuSel"));
+    }
+
+    void timerEnablesPrintAndPropertiesForNamedDocuments() {
+        TForm1& f = h->form();
+        f.timer1Tick();
+        QVERIFY(!h->action("Print1")->isEnabled());
+        QVERIFY(!h->action("properties1")->isEnabled());
+    }
+
+    void findSearchesUpwardAndReportsNotFound() {
+        h->setText(QStringLiteral("target one target two"));
+        h->editor().setCaret(0, 21);
+        h->trigger("find1");
+        QCOMPARE(h->lastHistory(), QStringLiteral("Поиск текста"));
+        auto* dlg = h->find<FindDialog>("JvFindReplace1FindDialog");
+        QVERIFY(dlg && dlg->isVisible());
+        QVERIFY(dlg->findChild<QRadioButton*>("UpRadio")->isChecked());
+        dlg->findEdit()->setText(QStringLiteral("target"));
+        dlg->findChild<QPushButton*>("FindNextButton")->click();
+        QCOMPARE(h->editor().selectionStart(), 11);
+        h->trigger("findnext1"); // toward the start
+        QCOMPARE(h->editor().selectionStart(), 0);
+        QCOMPARE(h->lastHistory(), QStringLiteral("Продолжение поиска"));
+        h->trigger("findnext1");
+        QCOMPARE(h->dialogs().messages(), QStringList{QStringLiteral("Текст target не найден")});
+    }
+
+    void replaceAllThroughTheReplaceDialog() {
+        h->setText(QStringLiteral("a-b-c"));
+        h->trigger("replace1");
+        QCOMPARE(h->lastHistory(), QStringLiteral("Замена текста"));
+        auto* dlg = h->find<FindDialog>("JvFindReplace2ReplaceDialog");
+        QVERIFY(dlg);
+        dlg->findEdit()->setText(QStringLiteral("-"));
+        dlg->replaceEdit()->setText(QStringLiteral("+"));
+        dlg->findChild<QPushButton*>("ReplaceAllButton")->click();
+        QCOMPARE(h->text(), QStringLiteral("a+b+c"));
+        dlg->findEdit()->setText(QStringLiteral("zzz"));
+        dlg->findChild<QPushButton*>("ReplaceAllButton")->click();
+        QCOMPARE(h->dialogs().messages(), QStringList{QStringLiteral("Текст zzz не найден")});
+    }
+
+    void f11PutsCaretAtTheEnd() {
+        h->setText(QStringLiteral("ab\r\ncd"));
+        h->editor().setCaret(0, 1);
+        QTest::keyRelease(h->editor().widget(), Qt::Key_F11);
+        QCOMPARE(h->editor().caretLine(), 1);
+        QCOMPARE(h->editor().caretColumn(), 2);
+    }
+
+    void changeStartsThePreviewTimer() {
+        h->form().previewTimer()->stop();
+        h->editor().replaceSelection(QStringLiteral("x"));
+        QVERIFY(h->form().previewTimer()->isActive());
+    }
+};
+
+QTEST_MAIN(TestAppEdit)
+#include "tst_app_edit.moc"
