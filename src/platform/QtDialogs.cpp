@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -109,6 +110,11 @@ Dialogs::Answer QtDialogs::ask(const QString& text, Buttons buttons, Icon icon, 
     }
     QMessageBox box(boxIcon(icon), titleOr(title), text, standard, parentWindow());
     box.setEscapeButton(escape);
+    // A confirmation box speaks the platform's own words, whatever the translation.
+    static const std::pair<QMessageBox::StandardButton, const char*> labels[] = {
+        {QMessageBox::Yes, "Yes"}, {QMessageBox::No, "No"}, {QMessageBox::Cancel, "Cancel"}};
+    for (const auto& [b, label] : labels)
+        if (QAbstractButton* w = box.button(b)) w->setText(QString::fromLatin1(label));
     switch (box.exec()) {
     case QMessageBox::Ok:
         return Ok;
