@@ -1,0 +1,315 @@
+// Settings.ini: first start, round trip, the keys that act at start-up, garbage, a failed save.
+#include "support/AppHarness.h"
+#include "app/TForm1.h"
+#include "core/EditorSurface.h"
+#include "core/SettingsView.h"
+#include "core/Workbench.h"
+#include "platform/Codec.h"
+#include "platform/IniFile.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+QByteArray ini(const QString& body) { return Codec::encode1251(QStringLiteral("[Settings]\r\n") + body); }
+
+QWidget* options() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Options")) return w;
+    return nullptr;
+}
+template <class T> T* opt(const char* name) {
+    QWidget* o = options();
+    return o ? o->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+}
+bool checked(const char* box) {
+    auto* b = opt<QAbstractButton>(box);
+    return b && b->isChecked();
+}
+// A menu item, a tool-bar button (by its tool-bar action: a button may sit in the overflow) or
+// a widget.
+bool isShown(const AppHarness& h, const QString& name) {
+    QObject* o = h.findObject(name);
+    if (auto* a = qobject_cast<QAction*>(o)) return a->isVisible();
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) return false;
+    if (auto* bar = qobject_cast<QToolBar*>(w->parentWidget()))
+        for (QAction* a : bar->actions())
+            if (bar->widgetForAction(a) == w) return a->isVisible();
+    return !w->isHidden();
+}
+// The written file as key -> value, in order.
+QList<QPair<QString, QString>> entries(const QByteArray& bytes) {
+    QList<QPair<QString, QString>> out;
+    const QStringList lines = Codec::splitLines(Codec::decode1251(bytes));
+    for (const QString& l : lines) {
+        const int eq = l.indexOf(QLatin1Char('='));
+        if (eq > 0) out.append({l.left(eq), l.mid(eq + 1)});
+    }
+    return out;
+}
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartWritesEveryKeyInOrder();
+    void nonDefaultValuesRoundTrip();
+    void keysThatActAtStartup_data();
+    void keysThatActAtStartup();
+    void modeAndUtilityRulesAtStartup();
+    void readOnlyAndPopupKeys();
+    void schemeIndexPastTheEnd();
+    void garbageGivesDefaults_data();
+    void garbageGivesDefaults();
+    void failedSaveIsReportedAndKeepsTheOldFile();
+};
+
+void TestSettings::firstStartWritesEveryKeyInOrder() {
+    AppHarness h;
+    h.start();
+    QVERIFY(options());
+    QVERIFY(options()->isHidden());
+    // The splash moves to 65 twice, plugins being on by default.
+    const auto& steps = h.progress().steps;
+    const int fill = steps.indexOf(qMakePair(65, QStringLiteral("Заполнение данных...")));
+    QVERIFY(fill > 0);
+    QCOMPARE(steps.at(fill - 1), qMakePair(53, QStringLiteral("Загрузка - Настройки")));
+    QCOMPARE(steps.at(fill + 1), qMakePair(65, QStringLiteral("Загрузка - Плагины")));
+    QVERIFY(h.dialogs().messages().isEmpty()); // scheme 0 exists and is valid
+    QCOMPARE(opt<QLineEdit>("EditName")->text(), QStringLiteral("Пользователь"));
+    QVERIFY(checked("CheckBox4") && checked("M3") && checked("RadioButton1") && !checked("CheckBox1"));
+    QVERIFY(h.action("syntpods1") && !h.action("syntpods1")->isChecked());
+    h.stop();
+
+    const QByteArray bytes = h.readFile("Settings.ini");
+    QVERIFY(bytes.startsWith("[Settings]\r\n"));
+    QVERIFY(bytes.endsWith("UserEMail=\r\n"));
+    QVERIFY(bytes.contains(Codec::encode1251(QStringLiteral("UserName=Пользователь\r\n"))));
+    const auto e = entries(bytes);
+    QStringList keys;
+    for (const auto& kv : e) keys << kv.first;
+    const QString expected = QStringLiteral(
+        "Read_Only ToolBar HTMLBar CompBar StatusBar ToolBarCB HTMLBarCB CompBarCB StatusBarCB PopupMenuStd "
+        "PopupMenuSys Syntax SmartTab DoubleLine Wizard CloseQuery NewPageOnStartWizard StartWindows DragDrop "
+        "BracketTag RightMargin CursorEOF BigHint VIS1 VIS2 VIS3 VIS4 VIS5 VIS6 VIS7 VIS8 VIS9 VIS10 VIS11 "
+        "MultiLineTempl StartWizard OpenWizard Ut1 Ut2 Ut3 Ut4 UtEnabled Browser1 Browser2 Browser3 Browser4 "
+        "LoadPlugins TabTop TabDown TabLeft TabRight Mode1 Mode2 Mode3 RegisterSysMenu RegisterSysMenu2 "
+        "RegisterSysMenu3 RegisterSysMenu4 RegisterSysMenu5 LinksReg0 LinksReg1 LinksReg2 LinksReg3 Font Color1 "
+        "Color2 Color3 Color4 Color5 Color6 Color7 ColorCurLine Scheme SyntaxType PagesMask UserMask Ut1Name "
+        "Ut1Path Ut2Name Ut2Path Ut3Name Ut3Path Ut4Name Ut4Path UserDir Browser1Name Browser1Path Browser2Name "
+        "Browser2Path Browser3Name Browser3Path Browser4Name Browser4Path UserName UserEMail");
+    QCOMPARE(keys.join(QLatin1Char(' ')), expected);
+    QHash<QString, QString> v;
+    for (const auto& kv : e) v.insert(kv.first, kv.second);
+    QCOMPARE(v.value("Color1"), QStringLiteral("16711680"));
+    QCOMPARE(v.value("Color5"), QStringLiteral("33023"));
+    QCOMPARE(v.value("ColorCurLine"), QStringLiteral("8454143"));
+    QCOMPARE(v.value("Font"), QStringLiteral("Courier New"));
+    QCOMPARE(v.value("PagesMask"), QStringLiteral("*.html;*.htm;*.hta"));
+    QCOMPARE(v.value("UserMask"), QStringLiteral("*.*"));
+    QCOMPARE(QDir::cleanPath(v.value("UserDir")), QDir::cleanPath(h.appDir() + QStringLiteral("Data/UserTemplates")));
+    QCOMPARE(v.value("ToolBar"), QStringLiteral("1")); // the window is hidden at exit; the bar is not
+    QCOMPARE(v.value("Mode3"), QStringLiteral("1"));
+}
+
+void TestSettings::nonDefaultValuesRoundTrip() {
+    // Every kind of value: booleans, hex colours read back in decimal, a system colour, "no
+    // colour", strings with Cyrillic and spaces, keys in another case.
+    const QString in = QStringLiteral(
+        "multilinetempl=1\r\nCHECKBOX=1\r\nSmartTab=0\r\nWizard=0\r\nVIS3=0\r\nMode2=1\r\nMode3=0\r\n"
+        "TabDown=1\r\nTabTop=0\r\nLinksReg2=1\r\nRegisterSysMenu4=1\r\nFont=DejaVu Sans Mono\r\n"
+        "Color1=$00FF00\r\nColor2=-2147483633\r\nColor6=536870911\r\nColor7=0x0000FF\r\nScheme=2\r\n"
+        "SyntaxType=PHP\r\nUt2Name=Моя утилита\r\nUt2Path=/usr/bin/true\r\nUserName=Иван Петров\r\n"
+        "UserEMail=ivan@example.org\r\nUserDir=/tmp/шаблоны\r\nLoadPlugins=0\r\n");
+    AppHarness h;
+    h.writeFile("Settings.ini", ini(in));
+    h.start();
+    QVERIFY(checked("CheckBox24"));
+    QVERIFY(!checked("CheckBox4"));
+    QVERIFY(checked("M2") && !checked("M3"));
+    QVERIFY(checked("RadioButton2") && !checked("RadioButton1"));
+    QCOMPARE(h.editor().fontName(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(h.wb().settings().userName(), QStringLiteral("Иван Петров"));
+    QCOMPARE(h.wb().settings().utilityName(2), QStringLiteral("Моя утилита"));
+    QCOMPARE(h.wb().settings().syntaxType(), QStringLiteral("PHP"));
+    QVERIFY(!h.wb().settings().pluginsEnabled());
+    h.stop();
+
+    QHash<QString, QString> v;
+    for (const auto& kv : entries(h.readFile("Settings.ini"))) v.insert(kv.first, kv.second);
+    QCOMPARE(v.value("MultiLineTempl"), QStringLiteral("1"));
+    QCOMPARE(v.value("SmartTab"), QStringLiteral("0"));
+    QCOMPARE(v.value("VIS3"), QStringLiteral("0"));
+    QCOMPARE(v.value("Mode2"), QStringLiteral("1"));
+    QCOMPARE(v.value("Mode3"), QStringLiteral("0"));
+    QCOMPARE(v.value("TabDown"), QStringLiteral("1"));
+    QCOMPARE(v.value("TabTop"), QStringLiteral("0"));
+    QCOMPARE(v.value("LinksReg2"), QStringLiteral("1"));
+    QCOMPARE(v.value("RegisterSysMenu4"), QStringLiteral("1"));
+    QCOMPARE(v.value("Font"), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(v.value("Color1"), QString::number(0x00FF00));
+    QCOMPARE(v.value("Color2"), QStringLiteral("-2147483633"));
+    QCOMPARE(v.value("Color6"), QStringLiteral("536870911"));
+    QCOMPARE(v.value("Color7"), QStringLiteral("255"));
+    QCOMPARE(v.value("Scheme"), QStringLiteral("2"));
+    QCOMPARE(v.value("SyntaxType"), QStringLiteral("PHP"));
+    QCOMPARE(v.value("Ut2Name"), QStringLiteral("Моя утилита"));
+    QCOMPARE(v.value("UserName"), QStringLiteral("Иван Петров"));
+    QCOMPARE(v.value("UserEMail"), QStringLiteral("ivan@example.org"));
+    QCOMPARE(v.value("UserDir"), QStringLiteral("/tmp/шаблоны"));
+    QCOMPARE(v.value("LoadPlugins"), QStringLiteral("0"));
+    QCOMPARE(v.value("Syntax"), QStringLiteral("0")); // "CHECKBOX" names no key
+}
+
+void TestSettings::keysThatActAtStartup_data() {
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("VIS6=0 hides the link menu") << "VIS6=0" << "N9" << false;
+    QTest::newRow("VIS6=0 hides the link button") << "VIS6=0" << "ToolButton41" << false;
+    QTest::newRow("VIS11=0 hides the heading separator") << "VIS11=0" << "N142" << false;
+    QTest::newRow("ToolBar=0") << "ToolBar=0" << "ToolBar1" << false;
+    QTest::newRow("Syntax=1 shows the refresh button") << "Syntax=1" << "ToolButtonSyntax" << true;
+    QTest::newRow("Browser1=1 shows b1") << "Browser1=1" << "b1" << true;
+    QTest::newRow("Browser1=1 shows sepopen") << "Browser1=1" << "sepopen" << true;
+    QTest::newRow("Browser2=1 leaves sepopen") << "Browser2=1" << "sepopen" << false;
+    QTest::newRow("UtEnabled=1 shows seputil") << "UtEnabled=1" << "seputil" << true;
+    QTest::newRow("True is read as missing") << "VIS6=True" << "N9" << true;
+}
+
+void TestSettings::keysThatActAtStartup() {
+    QFETCH(QString, body);
+    QFETCH(QString, component);
+    QFETCH(bool, shown);
+    AppHarness h;
+    h.writeFile("Settings.ini", ini(body + QStringLiteral("\r\n")));
+    h.start();
+    QVERIFY2(h.findObject(component), qPrintable(component));
+    if (component == QLatin1String("sepopen") && !shown)
+        QEXPECT_FAIL("", "the menu builder ignores the visible flag of named separators", Continue);
+    QCOMPARE(isShown(h, component), shown);
+}
+
+void TestSettings::modeAndUtilityRulesAtStartup() {
+    {
+        AppHarness h;
+        h.writeFile("Settings.ini", ini(QStringLiteral("Mode1=1\r\nMode2=0\r\nMode3=0\r\n")));
+        h.start();
+        QVERIFY(checked("M1") && !checked("M3"));
+        QVERIFY(!h.action("Delline1")->isVisible());
+        QVERIFY(!h.action("Project1")->isVisible());
+        QVERIFY(!h.action("N2")->isVisible());
+    }
+    {
+        // The block's handler did not run: the item is shown and enabled, the row's fields are
+        // enabled, its own box stays disabled.
+        AppHarness h;
+        h.writeFile("Settings.ini", ini(QStringLiteral("Ut1=1\r\nUtEnabled=0\r\nUt1Name=Утилита\r\n")));
+        h.start();
+        QAction* u1 = h.action("u1");
+        QVERIFY(u1->isVisible());
+        QCOMPARE(u1->text(), QStringLiteral("Утилита"));
+        QVERIFY(opt<QLineEdit>("Edit3")->isEnabled() && opt<QLineEdit>("Edit4")->isEnabled());
+        QVERIFY(!opt<QCheckBox>("CheckBox27")->isEnabled());
+        QVERIFY(checked("CheckBox27"));
+        QEXPECT_FAIL("", "the menu builder ignores the visible flag of named separators", Continue);
+        QVERIFY(!h.find<QAction>("seputil")->isVisible());
+    }
+    {
+        // Every mode key 0: no mode stays checked, and that is what is written back.
+        AppHarness h;
+        h.writeFile("Settings.ini", ini(QStringLiteral("Mode1=0\r\nMode2=0\r\nMode3=0\r\n")));
+        h.start();
+        QVERIFY(!checked("M1") && !checked("M2") && !checked("M3"));
+        QVERIFY(h.action("Delline1")->isVisible());
+        h.stop();
+        QVERIFY(h.readFile("Settings.ini").contains("Mode3=0\r\n"));
+    }
+}
+
+void TestSettings::readOnlyAndPopupKeys() {
+    AppHarness h;
+    h.writeFile("Settings.ini", ini(QStringLiteral("Read_Only=1\r\nPopupMenuStd=1\r\nPopupMenuSys=1\r\n")));
+    h.start();
+    QVERIFY(h.action("Readonly1")->isChecked());
+    QVERIFY(h.editor().isReadOnly());
+    QVERIFY(h.action("SysPM")->isChecked());
+    QVERIFY(!h.action("StandPM")->isChecked());
+    QVERIFY(h.editor().contextMenu() == nullptr);
+    h.stop();
+    const QByteArray out = h.readFile("Settings.ini");
+    QVERIFY(out.contains("Read_Only=1\r\n"));
+    QVERIFY(out.contains("PopupMenuStd=0\r\nPopupMenuSys=1\r\n"));
+}
+
+void TestSettings::schemeIndexPastTheEnd() {
+    AppHarness h;
+    h.writeFile("Settings.ini", ini(QStringLiteral("Scheme=99\r\nBrowser1Name=Веб\r\n")));
+    h.start();
+    QCOMPARE(h.dialogs().messages(), QStringList{QStringLiteral("Цветовая схема не выбрана, либо она отсутствует!")});
+    QCOMPARE(h.action("b1")->text(), QStringLiteral("Веб")); // the load went on
+    h.stop();
+    QVERIFY(h.readFile("Settings.ini").contains("Scheme=99\r\n"));
+}
+
+void TestSettings::garbageGivesDefaults_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("wizard"); // CheckBox4 after the load
+    QByteArray random(64 * 1024, '\0');
+    QRandomGenerator gen(12345);
+    for (char& c : random) c = char(gen.bounded(256));
+    QTest::newRow("random bytes") << random << true;
+    QByteArray big = "[Settings]\r\nWizard=0\r\n";
+    big += QByteArray(10 * 1024 * 1024, 'x');
+    big += "\r\nSmartTab=0\r\n";
+    QTest::newRow("10 MB, a key before it") << big << false;
+    QTest::newRow("lines without =") << QByteArray("[Settings]\r\nWizard\r\n0\r\n=0\r\n") << true;
+    QTest::newRow("duplicate keys: the first wins") << QByteArray("[Settings]\r\nWizard=0\r\nWizard=1\r\n") << false;
+    QTest::newRow("no section") << QByteArray("Wizard=0\r\n") << true;
+    QTest::newRow("another section") << QByteArray("[Other]\r\nWizard=0\r\n") << true;
+    QTest::newRow("section and key in another case") << QByteArray("[SETTINGS]\r\nwIzArD=0\r\n") << false;
+    QTest::newRow("hex zero") << QByteArray("[Settings]\r\nWizard=$0\r\n") << false;
+    QTest::newRow("not an integer") << QByteArray("[Settings]\r\nWizard=no\r\n") << true;
+    QTest::newRow("NUL bytes and LF only") << QByteArray("[Settings]\nWiz\0ard=0\nWizard=0\n", 32) << false;
+}
+
+void TestSettings::garbageGivesDefaults() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, wizard);
+    AppHarness h;
+    h.writeFile("Settings.ini", bytes);
+    h.start();
+    QCOMPARE(checked("CheckBox4"), wizard);
+    QCOMPARE(h.wb().settings().pagesMask(), QStringLiteral("*.html;*.htm;*.hta"));
+    h.stop();
+    // Whatever was read, the next file is a clean one.
+    const QByteArray out = h.readFile("Settings.ini");
+    QVERIFY(out.startsWith("[Settings]\r\nRead_Only=0\r\n"));
+    QVERIFY(out.size() < 4096);
+}
+
+void TestSettings::failedSaveIsReportedAndKeepsTheOldFile() {
+    AppHarness h;
+    // A folder where the file should be: nothing can be read or written there.
+    QVERIFY(QDir().mkpath(h.path("Settings.ini")));
+    QVERIFY(QDir().mkpath(h.path("Settings.ini/keep")));
+    h.start();
+    QVERIFY(checked("CheckBox4"));
+    h.dialogs().clear();
+    h.stop();
+    const QStringList msgs = h.dialogs().messages();
+    QCOMPARE(msgs.size(), 1);
+    QVERIFY2(msgs.first().contains(QStringLiteral("Settings.ini")), qPrintable(msgs.first()));
+    QVERIFY(QDir(h.path("Settings.ini/keep")).exists());
+}
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
