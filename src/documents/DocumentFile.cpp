@@ -1,0 +1,121 @@
+#include "documents/DocumentFile.h"
+
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace DocumentFile {
+
+namespace {
+
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+bool hasNonAscii(const QString& text) {
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* end = p + text.size();
+    for (; p != end; ++p)
+        if (*p >= 0x80) return true;
+    return false;
+}
+
+} // namespace
+
+bool looksBinary(const QByteArray& bytes) {
+    static const QByteArrayView signatures[] = {
+        QByteArrayView("\x89PNG\r\n\x1a\n", 8), QByteArrayView("GIF87a"), QByteArrayView("GIF89a"),
+        QByteArrayView("\xFF\xD8\xFF", 3),       QByteArrayView("%PDF-"),  QByteArrayView("PK\x03\x04", 4),
+        QByteArrayView("\x7F" "ELF", 4),          QByteArrayView("\x1F\x8B", 2),
+        QByteArrayView("7z\xBC\xAF\x27\x1C", 6), QByteArrayView("Rar!\x1A\x07", 6),
+        QByteArrayView("\xD0\xCF\x11\xE0", 4),   QByteArrayView("RIFF"),   QByteArrayView("OggS"),
+        QByteArrayView("ID3"),                   QByteArrayView("BM"),     QByteArrayView("II*\0", 4),
+        QByteArrayView("MM\0*", 4),
+    };
+    for (const QByteArrayView& s : signatures) {
+        // "BM" and "ID3" start ordinary words too; they count only with a NUL close behind.
+        if (!QByteArrayView(bytes).startsWith(s)) continue;
+        if (s == QByteArrayView("BM") || s == QByteArrayView("ID3") || s == QByteArrayView("RIFF"))
+            return bytes.left(16).contains('\0');
+        return true;
+    }
+    // A text holds a NUL now and then at most; UTF-16 and executables hold many.
+    const qsizetype n = qMin<qsizetype>(bytes.size(), 64 * 1024);
+    qsizetype nuls = 0;
+    const char* p = bytes.constData();
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] == '\0') ++nuls;
+    return n > 0 && nuls * 16 > n;
+}
+
+bool decode(const QByteArray& bytes, const QString& name, LoadedDocument* out, QString* error) {
+    if (looksBinary(bytes)) {
+        if (error)
+            *error = QStringLiteral("Файл %1 содержит двоичные данные и не может быть открыт как текст.")
+                         .arg(native(name));
+        return false;
+    }
+    out->hasNul = bytes.contains('\0');
+    Codec::DecodedText d = Codec::decodeDocument(bytes);
+    out->text = std::move(d.text);
+    out->format.encoding = d.encoding;
+    out->format.bom = d.bom;
+    out->format.lineEnd = d.lineEnd;
+    return true;
+}
+
+bool read(const QString& path, LoadedDocument* out, QString* error) {
+    const QFileInfo fi(path);
+    if (fi.isDir()) {
+        if (error) *error = QStringLiteral("Не удалось открыть файл %1: это папка.").arg(native(path));
+        return false;
+    }
+    if (fi.exists() && fi.size() > kMaxBytes) {
+        if (error)
+            *error = QStringLiteral("Файл %1 слишком большой (%2 МБ). Открываются файлы размером до %3 МБ.")
+                         .arg(native(path))
+                         .arg(fi.size() / (1024 * 1024))
+                         .arg(kMaxBytes / (1024 * 1024));
+        return false;
+    }
+    QByteArray bytes;
+    if (!TextFile::readBytes(path, &bytes, error)) return false;
+    return decode(bytes, path, out, error);
+}
+
+QByteArray encode(const QString& text, DocumentFormat* format, bool* switched) {
+    if (switched) *switched = false;
+    if (format->encoding == Codec::Encoding::Windows1251 && hasNonAscii(text)) {
+        QByteArray bytes = Codec::encode1251(text);
+        // Characters the code page lacks would be lost: keep them by writing UTF-8.
+        if (Codec::decode1251(bytes) != text) {
+            format->encoding = Codec::Encoding::Utf8;
+            format->bom = false;
+            if (switched) *switched = true;
+            return Codec::encodeDocument(text, Codec::Encoding::Utf8, false);
+        }
+        return bytes;
+    }
+    return Codec::encodeDocument(text, format->encoding, format->bom);
+}
+
+bool write(const QString& path, const QString& text, DocumentFormat* format, QString* error, bool* switched) {
+    DocumentFormat f = *format;
+    bool sw = false;
+    const QByteArray bytes = encode(text, &f, &sw);
+    if (!TextFile::writeBytes(path, bytes, error)) return false;
+    *format = f;
+    if (switched) *switched = sw;
+    return true;
+}
+
+QString encodingName(const DocumentFormat& f) {
+    if (f.encoding == Codec::Encoding::Utf8)
+        return f.bom ? QStringLiteral("UTF-8 (с меткой BOM)") : QStringLiteral("UTF-8");
+    return QStringLiteral("Windows-1251");
+}
+
+QString lineEndName(const DocumentFormat& f) {
+    return f.lineEnd == Codec::LineEnd::Lf ? QStringLiteral("LF (Unix)") : QStringLiteral("CR LF (Windows)");
+}
+
+} // namespace DocumentFile

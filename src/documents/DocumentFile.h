@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/Codec.h"
+
+#include <QByteArray>
+#include <QString>
+
+// How a document sits on disk: kept as read so that an unchanged document saves to the same
+// bytes. New documents are Windows-1251 with CR LF.
+struct DocumentFormat {
+    Codec::Encoding encoding = Codec::Encoding::Windows1251;
+    bool bom = false;
+    Codec::LineEnd lineEnd = Codec::LineEnd::CrLf;
+};
+
+struct LoadedDocument {
+    QString text; // line ends as read
+    DocumentFormat format;
+    bool hasNul = false; // a NUL byte somewhere (rare; the editor must keep it)
+};
+
+namespace DocumentFile {
+
+// Larger files are refused before anything is read.
+constexpr qint64 kMaxBytes = qint64(512) * 1024 * 1024;
+
+// Reads and decodes a document; refuses folders, binary files and huge files with a Russian
+// reason. One read, one decode, nothing else over the whole text.
+bool read(const QString& path, LoadedDocument* out, QString* error);
+// Decodes bytes already in memory (a download); same checks as read().
+bool decode(const QByteArray& bytes, const QString& name, LoadedDocument* out, QString* error);
+// Bytes of the text in the document's format. A Windows-1251 document holding characters
+// that code page lacks is written as UTF-8 instead (switched tells the caller).
+QByteArray encode(const QString& text, DocumentFormat* format, bool* switched = nullptr);
+// encode() + an atomic write.
+bool write(const QString& path, const QString& text, DocumentFormat* format, QString* error,
+           bool* switched = nullptr);
+// Looks at the start of the bytes: known binary signatures, or many NUL bytes.
+bool looksBinary(const QByteArray& bytes);
+
+QString encodingName(const DocumentFormat& f);
+QString lineEndName(const DocumentFormat& f);
+
+} // namespace DocumentFile

@@ -1,0 +1,198 @@
+#include "documents/Documents.h"
+
+#include "core/CommandRegistry.h"
+#include "core/EditorSurface.h"
+#include "core/HistoryLog.h"
+#include "core/SettingsView.h"
+#include "core/Workbench.h"
+#include "documents/FileDialogSpecs.h"
+#include "documents/FileTypes.h"
+#include "documents/UrlDownload.h"
+#include "platform/Dialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QWidget>
+
+namespace {
+
+EditorSurface::LineEnd editorLineEnd(Codec::LineEnd e) {
+    return e == Codec::LineEnd::Lf ? EditorSurface::LineEnd::Lf : EditorSurface::LineEnd::CrLf;
+}
+
+} // namespace
+
+Documents::Documents(Workbench& wb)
+    : QObject(wb.window()), m_wb(wb),
+      m_pageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(25, 25, 25, 25),
+                   QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0)) {
+    setObjectName(QStringLiteral("Documents"));
+    m_download = new UrlDownload(this);
+    m_download->setObjectName(QStringLiteral("HttpUrlGrabber1"));
+    connect(m_download, &UrlDownload::progress, this, [this](qint64 received, qint64 total) {
+        const QString text = total > 0 ? QStringLiteral("Загрузка URL... %1%").arg(received * 100 / total)
+                                       : QStringLiteral("Загрузка URL... %1 КБ").arg(received / 1024);
+        m_wb.setStatusText(1, text);
+    });
+    connect(m_download, &UrlDownload::succeeded, this,
+            [this](const QUrl&, const QByteArray& body) { onDownloaded(body); });
+    connect(m_download, &UrlDownload::failed, this, [this](const QUrl& url, const QString& reason) {
+        m_wb.setStatusText(1, QString());
+        showError(QStringLiteral("Не удалось открыть URL %1: %2.").arg(url.toDisplayString(), reason));
+    });
+}
+
+Documents::~Documents() = default;
+
+Documents* Documents::of(Workbench& wb) {
+    return wb.window() ? wb.window()->findChild<Documents*>(QStringLiteral("Documents"), Qt::FindDirectChildrenOnly)
+                       : nullptr;
+}
+
+QStringList Documents::defaultPage(const QString& title) {
+    return {
+        QStringLiteral("<!DOCTYPE html PUBLIC\"-//W3C//DTD HTML 4.01 Transitional//EN\">"),
+        QStringLiteral("<HTML>"),
+        QStringLiteral("<HEAD>"),
+        QStringLiteral("<TITLE>") + title + QStringLiteral("</TITLE>"),
+        QStringLiteral("</HEAD>"),
+        QStringLiteral("<BODY>"),
+        QString(),
+        QStringLiteral("</BODY>"),
+        QStringLiteral("</HTML>"),
+    };
+}
+
+void Documents::showError(const QString& text) {
+    m_wb.dialogs().message(text, Dialogs::Icon::Error, QStringLiteral("Ошибка"));
+}
+
+void Documents::setSaveEnabled(bool on) {
+    if (QAction* a = m_wb.action(QStringLiteral("save1"))) a->setEnabled(on);
+}
+
+void Documents::repaintStatusBar() {
+    if (QWidget* bar = m_wb.widget(QStringLiteral("StatusBar1"))) bar->repaint();
+}
+
+void Documents::runIfPresent(const char* handler) { m_wb.commands().run(QString::fromLatin1(handler)); }
+
+void Documents::loadNewLines(const QStringList& lines) {
+    EditorSurface& ed = m_wb.editor();
+    m_format = DocumentFormat();
+    ed.setLineEnd(EditorSurface::LineEnd::CrLf);
+    ed.setLines(lines);
+}
+
+bool Documents::loadFile(const QString& path) {
+    LoadedDocument doc;
+    QString error;
+    if (!DocumentFile::read(path, &doc, &error)) {
+        showError(error);
+        return false;
+    }
+    return applyLoaded(std::move(doc), path);
+}
+
+bool Documents::applyLoaded(LoadedDocument doc, const QString& path) {
+    EditorSurface& ed = m_wb.editor();
+    const bool wasModified = ed.isModified();
+    const EditorSurface::LineEnd oldEnd = ed.lineEnd();
+    // Only a text with a NUL can come out shorter in the editor; keep the old one for that case.
+    const QString old = doc.hasNul ? ed.text() : QString();
+    ed.setLineEnd(editorLineEnd(doc.format.lineEnd));
+    ed.setText(doc.text);
+    if (doc.hasNul && ed.length() != doc.text.size()) {
+        ed.setLineEnd(oldEnd);
+        ed.setText(old);
+        ed.setModified(wasModified);
+        showError(QStringLiteral("Файл %1 содержит нулевые байты, которые редактор не может сохранить; "
+                                 "файл не открыт, чтобы не потерять его часть.")
+                      .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    if (wasModified) ed.setModified(true);
+    m_format = doc.format;
+    return true;
+}
+
+void Documents::buildDefaultPage(const QString& title) {
+    EditorSurface& ed = m_wb.editor();
+    loadNewLines(defaultPage(title));
+    setSaveEnabled(true);
+    ed.setHighlighter(EditorSurface::Highlighter::HTML);
+    m_wb.settings().setSyntaxType(QStringLiteral("HTML"));
+    ed.setCaret(6, 0);
+    ed.setModified(false);
+}
+
+bool Documents::createNewPage() {
+    runIfPresent("PageWizardNewPageMode");
+    const bool wizard = m_wb.settings().startWithWizard() && m_wb.commands().has(QStringLiteral("PageWizardShow"));
+    if (wizard) {
+        m_wb.commands().run(QStringLiteral("PageWizardShow"));
+    } else if (!m_wb.settings().askPageName()) {
+        m_wb.setCurrentFileName(Workbench::untitledName());
+        buildDefaultPage(QStringLiteral("Страница"));
+    } else {
+        const std::optional<QString> name = m_wb.dialogs().input(
+            QStringLiteral("Новая страница"), QStringLiteral("Введите имя вашей страницы:"), QStringLiteral("Страница"));
+        if (!name) return false;
+        m_wb.setCurrentFileName(*name);
+        buildDefaultPage(*name);
+    }
+    m_wb.history().append(QStringLiteral("Создан новый документ ") + m_wb.currentFileName());
+    return true;
+}
+
+bool Documents::checkFileSave() {
+    if (!m_wb.editor().isModified()) return true;
+    const QString name = QFileInfo(m_wb.currentFileName()).fileName();
+    const Dialogs::Answer a = m_wb.dialogs().ask(QStringLiteral("Сохранить изменения в файле %1?").arg(name),
+                                                 Dialogs::Buttons::YesNoCancel, Dialogs::Icon::Question,
+                                                 QStringLiteral("Confirm"));
+    if (a == Dialogs::Yes) return saveAs();
+    return a == Dialogs::No;
+}
+
+bool Documents::openFile(const QString& path) {
+    m_wb.setStatusText(1, QStringLiteral("Открывается..."));
+    repaintStatusBar();
+    if (!loadFile(path)) {
+        m_wb.setStatusText(1, QString());
+        return false;
+    }
+    m_wb.setCurrentFileName(path); // status panel 0, title and the file-name refresh
+    m_wb.setStatusText(1, QString());
+    setSaveEnabled(true);
+    m_wb.editor().setCaret(0, 0);
+    m_wb.history().append(QStringLiteral("Открыт файл - ") + m_wb.currentFileName());
+    return true;
+}
+
+bool Documents::performFileOpen(const QString& path) {
+    if (!loadFile(path)) return false;
+    m_wb.setCurrentFileName(path);
+    return true;
+}
+
+void Documents::dropFiles() {
+    if (!m_wb.settings().dragDropOpens()) return;
+    const QStringList files = m_wb.droppedFiles();
+    if (files.isEmpty()) return;
+    performFileOpen(files.first());
+}
+
+void Documents::openHandedOverFile() {
+    const QString path = m_wb.handedOverFile();
+    if (path.isEmpty() || !checkFileSave()) return;
+    openFile(path);
+}
+
+void Documents::closeQuery() {
+    if (!m_wb.settings().closeQuery()) return;
+    // Cancel, or a save-as that was cancelled or failed, keeps the program and the text.
+    if (!checkFileSave()) m_wb.setCloseAllowed(false);
+}

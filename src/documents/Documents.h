@@ -1,0 +1,84 @@
+#pragma once
+#include "documents/DocumentFile.h"
+
+#include <QObject>
+#include <QPageLayout>
+#include <QString>
+
+class Workbench;
+class UrlDownload;
+
+// The document lifecycle: new page, open, save, the save prompts and the close check, the URL
+// download, printing. Lives as a child of the main window; other subsystems find it with of().
+class Documents : public QObject {
+    Q_OBJECT
+public:
+    explicit Documents(Workbench& wb);
+    ~Documents() override;
+
+    static Documents* of(Workbench& wb);
+
+    // CreateNewPage; false when the name prompt was cancelled.
+    bool createNewPage();
+    // The save prompt (CheckFileSave / CheckFileSave2): true when the caller may go on, that is
+    // the document is not modified, the answer was No, or Yes and the save-as succeeded.
+    bool checkFileSave();
+    // The open routine: status text, load, name, caret to the start, HistoryLog line.
+    bool openFile(const QString& path);
+    // PerformFileOpen: load and name only.
+    bool performFileOpen(const QString& path);
+    // Loads the editor from a file (the format is kept for saving); the modified flag keeps
+    // its value. A failure is shown and changes nothing.
+    bool loadFile(const QString& path);
+    // Replaces the text with lines (each followed by a line break) as a new Windows-1251
+    // CR LF document; the modified flag keeps its value.
+    void loadNewLines(const QStringList& lines);
+
+    bool save();   // save1Click
+    bool saveAs(); // saveas1Click
+    // Writes the text to a path in the document's format, without touching name or flag
+    // (scratch copies, the preview's in-place write). The error is not shown.
+    bool writeTo(const QString& path, QString* error);
+
+    void setDefaultExtension(const QString& ext) { m_defaultExtension = ext; }
+    QString defaultExtension() const { return m_defaultExtension; }
+    // The project folder the save-as dialog starts in; empty when no project is open.
+    void setProjectFolder(const QString& folder) { m_projectFolder = folder; }
+    DocumentFormat format() const { return m_format; }
+    QPageLayout pageLayout() const { return m_pageLayout; }
+    UrlDownload* download() const { return m_download; }
+
+    void stopDownload();
+    void openUrl(); // URL1Click
+
+    void closeQuery();
+    void dropFiles();
+    void openHandedOverFile();
+
+    void refreshText();   // refresh1Click
+    void refreshSyntax(); // RefreshSyntax1Click
+    void toggleSyntax();  // syntpods1Click
+    void showProperties(); // properties1Click
+    void pageSetup();      // PageSet1Click
+    void print();          // Print1Click
+
+    static QStringList defaultPage(const QString& title);
+
+private:
+    void buildDefaultPage(const QString& title);
+    void setSaveEnabled(bool on);
+    void repaintStatusBar();
+    void showError(const QString& text);
+    bool writeDocument(const QString& path);
+    bool writeScratch(const QStringList& names);
+    void runIfPresent(const char* handler);
+    void onDownloaded(const QByteArray& body);
+    bool applyLoaded(LoadedDocument doc, const QString& path);
+
+    Workbench& m_wb;
+    DocumentFormat m_format;
+    QString m_defaultExtension = QStringLiteral("html");
+    QString m_projectFolder;
+    QPageLayout m_pageLayout;
+    UrlDownload* m_download = nullptr;
+};
