@@ -68,8 +68,11 @@ int main(int argc, char** argv) {
     app.setApplicationDisplayName(QString());
     QtDialogs dialogs;
     Application pagelor(&dialogs, splash);
+    // Connected before the windows exist: a message box during start-up runs an event loop.
+    QObject::connect(&lock, &InstanceLock::messageReceived, &app, [&pagelor] {
+        if (TForm1* f = pagelor.mainWindow()) f->instanceMessage();
+    });
     pagelor.create(CommandLine::firstArgument(args));
-    QObject::connect(&lock, &InstanceLock::messageReceived, pagelor.mainWindow(), &TForm1::instanceMessage);
     splash->hide();
     delete splash;
 

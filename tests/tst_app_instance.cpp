@@ -3,12 +3,24 @@
 #include "platform/Registry.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+void copyTree(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(src);
+        if (it.fileInfo().isDir()) QDir().mkpath(target);
+        else QFile::copy(src, target);
+    }
+}
+
 // A copy of the built program in its own folder, so its files stay out of the build tree.
 struct Installed {
     QTemporaryDir dir;
@@ -19,11 +31,7 @@ struct Installed {
         const QString build = QStringLiteral(PAGELOR_BUILD_DIR);
         program = dir.filePath(QStringLiteral("Pagelor"));
         QFile::copy(build + QStringLiteral("/Pagelor"), program);
-        QDir().mkpath(dir.filePath(QStringLiteral("Data/Tags")));
-        QDir().mkpath(dir.filePath(QStringLiteral("Data/Scripts")));
-        QFile::copy(build + QStringLiteral("/Data/libOpendock.so"), dir.filePath(QStringLiteral("Data/libOpendock.so")));
-        QFile::copy(build + QStringLiteral("/Data/Tags/html.dat"), dir.filePath(QStringLiteral("Data/Tags/html.dat")));
-        QFile::copy(build + QStringLiteral("/Data/Scripts/Scripts.dat"), dir.filePath(QStringLiteral("Data/Scripts/Scripts.dat")));
+        copyTree(build + QStringLiteral("/Data"), dir.filePath(QStringLiteral("Data")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
         const QString runtime = config.filePath(QStringLiteral("runtime"));
         QDir().mkpath(runtime);
