@@ -100,6 +100,12 @@ void UrlDownload::onFinished() {
     std::unique_ptr<QTemporaryFile> file = std::move(m_file);
     const QUrl url = m_url;
 
+    // Connection and proxy failures (codes below 200) come first: the status of a redirect
+    // loop is a 3xx, but the reason is the loop.
+    if (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied) {
+        emit failed(url, reasonFor(reply));
+        return;
+    }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != 0 && (status < 200 || status > 299)) {
         const QString phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
