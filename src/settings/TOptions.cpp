@@ -173,6 +173,11 @@ bool TOptions::dragDropOpens() const { return boolOf(QStringLiteral("CheckBox8")
 bool TOptions::startWithWizard() const { return boolOf(QStringLiteral("CheckBox25")); }
 bool TOptions::wizardAfterOpen() const { return boolOf(QStringLiteral("CheckBox26")); }
 bool TOptions::syntaxEnabled() const { return boolOf(QStringLiteral("CheckBox1")); }
+bool TOptions::setSyntaxEnabled(bool on) {
+    // A change runs the highlighting switch, as a click on the box does.
+    if (auto* c = ctl<QCheckBox>("CheckBox1")) c->setChecked(on);
+    return true;
+}
 bool TOptions::pluginsEnabled() const { return boolOf(QStringLiteral("CheckBox36")); }
 QString TOptions::pagesMask() const { return textOf(QStringLiteral("Edit1")); }
 QString TOptions::userMask() const { return textOf(QStringLiteral("Edit2")); }

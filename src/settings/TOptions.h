@@ -45,6 +45,7 @@ public:
     bool startWithWizard() const override;
     bool wizardAfterOpen() const override;
     bool syntaxEnabled() const override;
+    bool setSyntaxEnabled(bool on) override;
     bool pluginsEnabled() const override;
     QString pagesMask() const override;
     QString userMask() const override;

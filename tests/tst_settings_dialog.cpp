@@ -1,0 +1,457 @@
+// The settings dialog: showing, OK and Cancel, the reset, command modes, insertion groups,
+// utilities and browsers, syntax colours, the preview and colour schemes.
+#include "support/AppHarness.h"
+#include "core/EditorSurface.h"
+#include "core/HistoryLog.h"
+#include "core/SettingsView.h"
+#include "core/Workbench.h"
+#include "platform/Codec.h"
+#include "platform/Registry.h"
+#include "settings/BalloonHint.h"
+#include "settings/ColorButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <Qsci/qsciscintilla.h>
+
+using Token = EditorSurface::Token;
+
+namespace {
+QWidget* options() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Options")) return w;
+    return nullptr;
+}
+template <class T> T* opt(const char* name) {
+    QWidget* o = options();
+    return o ? o->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+}
+void click(const char* name) {
+    auto* b = opt<QAbstractButton>(name);
+    QVERIFY2(b && b->isEnabled(), name);
+    b->click();
+}
+bool isShown(const AppHarness& h, const QString& name) {
+    QObject* o = h.findObject(name);
+    if (auto* a = qobject_cast<QAction*>(o)) return a->isVisible();
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) return false;
+    if (auto* bar = qobject_cast<QToolBar*>(w->parentWidget()))
+        for (QAction* a : bar->actions())
+            if (bar->widgetForAction(a) == w) return a->isVisible();
+    return !w->isHidden();
+}
+const char* const kStandardHidden[] = {"Project1", "popupEditor1", "N71", "sep5", "OfflineMode1"};
+const char* const kSomeStandardShown[] = {"Delline1", "sep1", "RefreshSyntax1", "FontEditor1", "N2", "plink",
+                                          "MenuItem11", "N173", "N88", "HTML3", "N172", "MenuItem26"};
+QByteArray scheme(const QStringList& lines) { return Codec::encode1251(lines.join(QStringLiteral("\r\n")) + "\r\n"); }
+QStringList seventeen(int base) {
+    QStringList l;
+    for (int i = 0; i < 17; ++i) l << QString::number(base + i);
+    return l;
+}
+} // namespace
+
+class TestSettingsDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void showOkCancelAndOneCopy();
+    void commandModes();
+    void insertionGroupsStayAfterCancel();
+    void utilitiesBlock();
+    void browserSearchFillsEmptyRows();
+    void tabPositions();
+    void resetTwice();
+    void fontChooser();
+    void tokenColours();
+    void highlightingSwitch();
+    void currentLineColour();
+    void schemeFiles_data();
+    void schemeFiles();
+    void badSchemeAtStartupKeepsCaptionsAndPlugins();
+    void refreshAfterDeletingTheScheme();
+    void balloonHints();
+};
+
+void TestSettingsDialog::showOkCancelAndOneCopy() {
+    AppHarness h;
+    h.start();
+    QVERIFY(h.trigger("Settings1"));
+    QVERIFY(options()->isVisible());
+    QCOMPARE(h.lastHistory(), QStringLiteral("Просмотр настроек"));
+    QCOMPARE(opt<QLabel>("TitlePanel")->text(), QStringLiteral(" Редактор"));
+    QCOMPARE(opt<QTabWidget>("PageControl1")->currentIndex(), 1);
+    QVERIFY(!opt<QCheckBox>("OneCopy")->isChecked()); // nothing stored: one copy only
+    opt<QCheckBox>("OneCopy")->setChecked(true);
+    opt<QLineEdit>("Edit1")->setText(QStringLiteral("*.txt"));
+    click("PDJXPButton2");
+    QVERIFY(options()->isHidden());
+    QCOMPARE(h.lastHistory(), QStringLiteral("Применение настроек"));
+    QVERIFY(!InstanceKey::allowOneCopy()); // several copies allowed
+    QCOMPARE(h.widget("PagesListBox")->property("mask").toString(), QStringLiteral("*.txt"));
+
+    QVERIFY(h.trigger("ToolButton32"));
+    QVERIFY(opt<QCheckBox>("OneCopy")->isChecked());
+    opt<QCheckBox>("OneCopy")->setChecked(false);
+    click("PDJXPButton1");
+    QCOMPARE(h.lastHistory(), QStringLiteral("Закрытие окна настроек"));
+    QVERIFY(!InstanceKey::allowOneCopy()); // "Отмена" stores nothing
+    h.wb().settings().showOptions(QStringLiteral("Программы"));
+    QCOMPARE(opt<QTabWidget>("PageControl1")->currentIndex(), 5);
+    QCOMPARE(opt<QLabel>("TitlePanel")->text(), QStringLiteral(" Программы"));
+}
+
+void TestSettingsDialog::commandModes() {
+    AppHarness h;
+    h.start();
+    click("M1");
+    for (const char* n : kSomeStandardShown) QVERIFY2(!isShown(h, QString::fromLatin1(n)), n);
+    for (const char* n : kStandardHidden) QVERIFY2(!isShown(h, QString::fromLatin1(n)), n);
+    click("M2");
+    for (const char* n : kSomeStandardShown) QVERIFY2(isShown(h, QString::fromLatin1(n)), n);
+    for (const char* n : kStandardHidden) QVERIFY2(!isShown(h, QString::fromLatin1(n)), n);
+    click("M3");
+    for (const char* n : kStandardHidden) QVERIFY2(isShown(h, QString::fromLatin1(n)), n);
+    // Choosing the mode that is already checked runs nothing.
+    h.action("Delline1")->setVisible(false);
+    click("M3");
+    QVERIFY(!h.action("Delline1")->isVisible());
+    // The insertion groups are not the modes' business.
+    click("M1");
+    QVERIFY(isShown(h, QStringLiteral("N9")));
+}
+
+void TestSettingsDialog::insertionGroupsStayAfterCancel() {
+    AppHarness h;
+    h.start();
+    h.trigger("Settings1");
+    click("CheckBox18");
+    click("CheckBox21");
+    click("PDJXPButton1");
+    QVERIFY(!isShown(h, QStringLiteral("N9")));
+    QVERIFY(!isShown(h, QStringLiteral("ToolButton41")));
+    QVERIFY(!isShown(h, QStringLiteral("N27")));
+    QVERIFY(!h.widget("JvPanel1")->isEnabled());
+    QVERIFY(!h.widget("JvPanel1")->isHidden());
+    click("CheckBox21");
+    QVERIFY(h.widget("JvPanel1")->isEnabled());
+    h.stop();
+    const QByteArray out = h.readFile("Settings.ini");
+    QVERIFY(out.contains("VIS6=0\r\n"));
+    QVERIFY(out.contains("VIS9=1\r\n"));
+}
+
+void TestSettingsDialog::utilitiesBlock() {
+    AppHarness h;
+    h.start();
+    QVERIFY(!opt<QCheckBox>("CheckBox27")->isEnabled());
+    click("CheckBox31");
+    QVERIFY(h.find<QAction>("seputil")->isVisible());
+    click("CheckBox27");
+    QVERIFY(h.action("u1")->isVisible());
+    QVERIFY(opt<QLineEdit>("Edit3")->isEnabled() && opt<QLineEdit>("Edit4")->isEnabled());
+    // Unticking the block leaves the item shown, but disabled.
+    click("CheckBox31");
+    QVERIFY(h.action("u1")->isVisible());
+    QVERIFY(!h.action("u1")->isEnabled());
+    QVERIFY(!opt<QCheckBox>("CheckBox27")->isEnabled());
+    QVERIFY(opt<QLineEdit>("Edit3")->isEnabled());
+    click("CheckBox31");
+    QVERIFY(h.action("u1")->isEnabled());
+
+    // "..." fills the name only when it is empty.
+    h.dialogs().answerOpenFile(QStringLiteral("/usr/bin/tidy"));
+    click("SpeedButton1");
+    QCOMPARE(opt<QLineEdit>("Edit3")->text(), QStringLiteral("tidy"));
+    QCOMPARE(opt<QLineEdit>("Edit4")->text(), QStringLiteral("/usr/bin/tidy"));
+    h.dialogs().answerOpenFile(QStringLiteral("/opt/check/validator"));
+    click("SpeedButton1");
+    QCOMPARE(opt<QLineEdit>("Edit3")->text(), QStringLiteral("tidy"));
+    QCOMPARE(opt<QLineEdit>("Edit4")->text(), QStringLiteral("/opt/check/validator"));
+    click("SpeedButton1"); // cancelled
+    QCOMPARE(opt<QLineEdit>("Edit4")->text(), QStringLiteral("/opt/check/validator"));
+    click("PDJXPButton2");
+    QCOMPARE(h.action("u1")->text(), QStringLiteral("tidy"));
+    QCOMPARE(h.wb().settings().utilityPath(1), QStringLiteral("/opt/check/validator"));
+}
+
+void TestSettingsDialog::browserSearchFillsEmptyRows() {
+    QTemporaryDir bin;
+    for (const char* exe : {"firefox", "epiphany", "konqueror"}) {
+        QFile f(bin.path() + QLatin1Char('/') + QLatin1String(exe));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit());
+    AppHarness h;
+    h.start();
+    click("Label27");
+    QCOMPARE(h.lastHistory(), QStringLiteral("Поиск программ-браузеров"));
+    SettingsView& s = h.wb().settings();
+    QCOMPARE(s.browserName(1), QStringLiteral("Firefox"));
+    QCOMPARE(s.browserPath(1), bin.path() + QStringLiteral("/firefox"));
+    QCOMPARE(s.browserName(2), QStringLiteral("Epiphany"));
+    QCOMPARE(s.browserName(3), QStringLiteral("Konqueror"));
+    QVERIFY(s.browserName(4).isEmpty());
+    QVERIFY(!opt<QLineEdit>("Edit11")->isEnabled()); // rows are neither enabled nor ticked
+    click("Label27");
+    QCOMPARE(s.browserName(4), QStringLiteral("Firefox"));
+    QCOMPARE(s.browserName(1), QStringLiteral("Firefox"));
+    qputenv("PATH", oldPath);
+
+    click("CheckBox32");
+    QVERIFY(h.action("b1")->isVisible());
+    QVERIFY(opt<QLineEdit>("Edit12")->isEnabled());
+    click("PDJXPButton2");
+    QCOMPARE(h.action("b1")->text(), QStringLiteral("Firefox"));
+}
+
+void TestSettingsDialog::tabPositions() {
+    AppHarness h;
+    h.start();
+    auto* tabs = qobject_cast<QTabWidget*>(h.wb().widget(QStringLiteral("PageControl1")));
+    QVERIFY(tabs);
+    click("RadioButton3");
+    QCOMPARE(tabs->tabPosition(), QTabWidget::West);
+    QCOMPARE(tabs->tabText(0), QString());
+    click("RadioButton1");
+    QCOMPARE(tabs->tabPosition(), QTabWidget::North);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Исходный код"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Предварительный просмотр"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Текст"));
+}
+
+void TestSettingsDialog::resetTwice() {
+    AppHarness h;
+    h.start();
+    click("CheckBox4");
+    click("CheckBox18");
+    click("M1");
+    opt<QLineEdit>("Edit3")->setText(QStringLiteral("x"));
+    opt<QLineEdit>("EditName")->setText(QStringLiteral("Иван"));
+    opt<QLineEdit>("UserDirEdit")->setText(QStringLiteral("/tmp"));
+    h.action("Readonly1")->trigger();
+    QVERIFY(h.editor().isReadOnly());
+    click("Label8");
+    QVERIFY(opt<QCheckBox>("CheckBox4")->isChecked());
+    QVERIFY(isShown(h, QStringLiteral("N9")));
+    QVERIFY(opt<QRadioButton>("M3")->isChecked());
+    QVERIFY(isShown(h, QStringLiteral("Project1")));
+    QVERIFY(opt<QLineEdit>("Edit3")->text().isEmpty());
+    QCOMPARE(opt<QLineEdit>("EditName")->text(), QStringLiteral("Пользователь"));
+    QCOMPARE(QDir::cleanPath(opt<QLineEdit>("UserDirEdit")->text()), QDir::cleanPath(h.appDir() + "Data/UserTemplates"));
+    QVERIFY(!h.action("Readonly1")->isChecked());
+    QVERIFY(!h.editor().isReadOnly());
+    const int lines = h.history().size();
+    click("Label8");
+    QCOMPARE(h.history().size(), lines + 1);
+    QCOMPARE(h.lastHistory(), QStringLiteral("Возврат настроек в исходные значения"));
+    QCOMPARE(h.history().count(QStringLiteral("Возврат настроек в исходные значения")), 2);
+}
+
+void TestSettingsDialog::fontChooser() {
+    AppHarness h;
+    h.start();
+    h.dialogs().answerFont(QFont(QStringLiteral("DejaVu Sans Mono"), 20));
+    QVERIFY(h.trigger("FontEditor1"));
+    QCOMPARE(h.editor().fontName(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(h.wb().settings().editorFontName(), QStringLiteral("DejaVu Sans Mono"));
+    h.dialogs().answerFont(std::nullopt);
+    click("PDJXPButton3");
+    QCOMPARE(h.editor().fontName(), QStringLiteral("DejaVu Sans Mono"));
+}
+
+void TestSettingsDialog::tokenColours() {
+    AppHarness h;
+    h.start();
+    EditorSurface& ed = h.editor();
+    auto* col7 = opt<ColorButton>("COL7");
+    QCOMPARE(col7->color(), Colors::clYellow);
+    // The button's colour is not the editor's until it changes.
+    QVERIFY(ed.tokenColor(Token::Symbol) != QColor(Qt::yellow));
+    col7->pick(Colors::clRed);
+    QCOMPARE(ed.tokenColor(Token::Symbol), QColor(Qt::red));
+    col7->pick(Colors::clYellow);
+    QCOMPARE(ed.tokenColor(Token::Symbol), QColor(Qt::yellow));
+
+    // COL1..COL4 reach the editor only on a click of the button itself.
+    auto* lang = opt<QComboBox>("ComboBox1");
+    const QColor before = ed.tokenColor(Token::String);
+    lang->setCurrentIndex(lang->findText(QStringLiteral("PHP")));
+    emit lang->textActivated(QStringLiteral("PHP"));
+    QCOMPARE(opt<ColorButton>("COL3")->color(), Colors::clNavy);
+    QCOMPARE(ed.tokenColor(Token::String), before);
+    click("COL3");
+    QCOMPARE(ed.tokenColor(Token::String), QColor(0, 0, 0x80));
+    QCOMPARE(ed.highlighter(), EditorSurface::Highlighter::PHP);
+
+    // A comment colour reaches the editor at once and the preview within the tick.
+    h.dialogs().answerColor(QColor(0x12, 0x34, 0x56));
+    opt<ColorButton>("COL5")->chooseOther();
+    QCOMPARE(ed.tokenColor(Token::Comment), QColor(0x12, 0x34, 0x56));
+    QTRY_COMPARE_WITH_TIMEOUT(options()->findChild<EditorSurface*>()->tokenColor(Token::Comment),
+                              QColor(0x12, 0x34, 0x56), 1000);
+
+    // "Без цвета" and "Автоматически" keep their own values for the file.
+    opt<ColorButton>("COL6")->pickNone();
+    QCOMPARE(opt<ColorButton>("COL6")->color(), Colors::clNone);
+    click("JvXPButton14");
+    QCOMPARE(opt<ColorButton>("COL3")->color(), Colors::clGreen);
+    QCOMPARE(ed.tokenColor(Token::String), QColor(0, 0, 0x80)); // shown only
+    h.stop();
+    QVERIFY(h.readFile("Settings.ini").contains("Color6=536870911\r\n"));
+}
+
+void TestSettingsDialog::highlightingSwitch() {
+    AppHarness h;
+    h.start();
+    EditorSurface& ed = h.editor();
+    QCOMPARE(ed.highlighter(), EditorSurface::Highlighter::HTML); // "Syntax" 0 keeps the editor's own
+    click("CheckBox1");
+    QVERIFY(h.action("syntpods1")->isChecked());
+    QVERIFY(isShown(h, QStringLiteral("ToolButtonSyntax")));
+    QVERIFY(opt<QWidget>("GroupBox20")->isEnabled());
+    click("CheckBox1");
+    QCOMPARE(ed.highlighter(), EditorSurface::Highlighter::None);
+    QVERIFY(!h.action("syntpods1")->isChecked());
+    QVERIFY(!opt<QWidget>("GroupBox20")->isEnabled());
+    QVERIFY(!isShown(h, QStringLiteral("ToolButtonSyntax")));
+    click("CheckBox1");
+    QCOMPARE(ed.highlighter(), EditorSurface::Highlighter::HTML);
+    // A language without a row sets no highlighter at all.
+    click("CheckBox1");
+    h.wb().settings().setSyntaxType(QStringLiteral("VBScript"));
+    QCOMPARE(opt<QComboBox>("ComboBox1")->currentText(), QStringLiteral("VBScript"));
+    h.action("syntpods1")->trigger(); // the menu item drives the box
+    QVERIFY(opt<QCheckBox>("CheckBox1")->isChecked());
+    QCOMPARE(ed.highlighter(), EditorSurface::Highlighter::None);
+}
+
+void TestSettingsDialog::currentLineColour() {
+    AppHarness h;
+    h.start();
+    QsciScintilla* sci = h.editor().widget();
+    auto back = [sci] { return long(sci->SendScintilla(QsciScintilla::SCI_GETCARETLINEBACK)); };
+    QCOMPARE(back(), 8454143L); // set once by the load
+    opt<ColorButton>("JvColorComboBox1")->pick(Colors::clSilver);
+    QCOMPARE(back(), long(Colors::clSilver));
+}
+
+void TestSettingsDialog::schemeFiles_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("captionPainted"); // line 8
+    QTest::addColumn<bool>("panePainted");    // line 10
+    QStringList bad = seventeen(100);
+    bad[9] = QStringLiteral("clRed");
+    QStringList hex = seventeen(100);
+    hex[7] = QStringLiteral("$0000FF");
+    QTest::newRow("17 lines and an empty one") << scheme(seventeen(100) << QString()) << QString() << true << true;
+    QTest::newRow("hex line") << scheme(hex) << QString() << true << true;
+    QTest::newRow("clRed on line 10") << scheme(bad) << QStringLiteral("\"clRed\" не является целым числом") << true
+                                      << false;
+    QTest::newRow("five lines") << scheme(seventeen(100).mid(0, 5)) << QStringLiteral("*") << false << false;
+}
+
+void TestSettingsDialog::schemeFiles() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    QFETCH(bool, captionPainted);
+    QFETCH(bool, panePainted);
+    AppHarness h;
+    QDir(h.path("Data/Color Schemes")).removeRecursively();
+    h.writeFile("Data/Color Schemes/A.hcs", file);
+    h.writeFile("Settings.ini", "[Settings]\r\nScheme=5\r\n");
+    h.start();
+    QCOMPARE(h.dialogs().messages().size(), 1); // nothing at index 5
+    h.dialogs().clear();
+    auto* list = opt<QListWidget>("SkinsListBox");
+    QCOMPARE(list->count(), 1);
+    list->setCurrentRow(0);
+    click("Button1");
+    const QStringList msgs = h.dialogs().messages();
+    if (message.isEmpty()) QVERIFY(msgs.isEmpty());
+    else if (message == QLatin1String("*")) QCOMPARE(msgs.size(), 1);
+    else QCOMPARE(msgs, QStringList{message});
+    // The painter is always given; lines before an error keep their colours.
+    QVERIFY(h.widget("JvMainMenu1")->styleSheet().contains(QStringLiteral("QMenu::separator")));
+    const QString caption = h.widget("PanelScriptsCaption")->styleSheet();
+    QCOMPARE(caption.contains(QStringLiteral("qlineargradient")), captionPainted);
+    QCOMPARE(h.widget("PanelToolsCaption")->styleSheet(), caption.isEmpty() ? QString() :
+             QString(caption).replace(QStringLiteral("PanelScripts"), QStringLiteral("PanelTools")));
+    QCOMPARE(h.widget("JvNavigationPane1")->styleSheet().contains(QStringLiteral("QTabBar::tab")), panePainted);
+    h.stop();
+    QVERIFY(h.readFile("Settings.ini").contains("Scheme=0\r\n"));
+}
+
+void TestSettingsDialog::badSchemeAtStartupKeepsCaptionsAndPlugins() {
+    AppHarness h;
+    QDir(h.path("Data/Color Schemes")).removeRecursively();
+    QStringList bad = seventeen(1);
+    bad[3] = QStringLiteral("clRed");
+    h.writeFile("Data/Color Schemes/A.hcs", scheme(bad));
+    h.writeFile("Settings.ini", Codec::encode1251(QStringLiteral("[Settings]\r\nUt1Name=Проверка\r\n")));
+    h.start();
+    QCOMPARE(h.dialogs().messages(), QStringList{QStringLiteral("\"clRed\" не является целым числом")});
+    QCOMPARE(h.action("u1")->text(), QStringLiteral("Проверка"));
+    QVERIFY(h.progress().steps.contains(qMakePair(65, QStringLiteral("Загрузка - Плагины"))));
+}
+
+void TestSettingsDialog::refreshAfterDeletingTheScheme() {
+    AppHarness h;
+    h.start();
+    auto* list = opt<QListWidget>("SkinsListBox");
+    const int n = list->count();
+    QVERIFY(n >= 4);
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(QFile::remove(h.path("Data/Color Schemes/") + list->item(0)->text()));
+    click("Button2");
+    QCOMPARE(list->count(), n - 1);
+    h.dialogs().clear();
+    click("Button1");
+    QCOMPARE(h.dialogs().messages(), QStringList{QStringLiteral("Цветовая схема не выбрана, либо она отсутствует!")});
+    list->setCurrentRow(2);
+    click("Button1");
+    QVERIFY(h.dialogs().messages().size() == 1);
+    h.stop();
+    QVERIFY(h.readFile("Settings.ini").contains("Scheme=2\r\n"));
+}
+
+void TestSettingsDialog::balloonHints() {
+    AppHarness h;
+    h.start();
+    auto* balloon = options()->findChild<BalloonHint*>(QStringLiteral("BalloonHint1"));
+    QVERIFY(balloon && !balloon->isActive());
+    click("CheckBox12");
+    QVERIFY(balloon->isActive());
+    QWidget* target = h.widget("ToolButton32");
+    QHelpEvent e(QEvent::ToolTip, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(target, &e);
+    QVERIFY(balloon->balloon() && balloon->balloon()->isVisible());
+    QCOMPARE(balloon->balloon()->findChild<QLabel*>(QStringLiteral("BalloonHint1Header"))->text(),
+             QStringLiteral("Подсказка Pagelor"));
+    QCOMPARE(balloon->text(), target->toolTip());
+    click("CheckBox12");
+    QVERIFY(!balloon->balloon()->isVisible());
+    QVERIFY(!balloon->isActive());
+}
+
+QTEST_MAIN(TestSettingsDialog)
+#include "tst_settings_dialog.moc"
