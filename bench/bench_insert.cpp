@@ -8,10 +8,11 @@
 #include "core/Workbench.h"
 #include "platform/ScriptedDialogs.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <QApplication>
 #include <QWidget>
+#include <Qsci/qsciscintilla.h>
 #include <benchmark/benchmark.h>
+#include <map>
 #include <memory>
 
 namespace {
@@ -73,20 +74,24 @@ private:
     CommandRegistry m_commands;
 };
 
-QString tenMegabytes() {
-    const QString line = QStringLiteral("<p class=\"text\">Строка текста with some <b>markup</b> and words, ещё слова.</p>");
+QString document(int size) {
+    const QString line =
+        QStringLiteral("<p class=\"text\">Строка текста with some <b>markup</b> and words, ещё слова.</p>");
     QString out;
-    out.reserve(10 * 1024 * 1024 + line.size() * 2);
-    while (out.size() < 10 * 1024 * 1024) out += line + QStringLiteral("\r\n");
+    out.reserve(size + line.size() * 2);
+    while (out.size() < size)
+        out += line + QStringLiteral("\r\n");
     return out;
 }
+
+constexpr int kTenMegabytes = 10 * 1024 * 1024;
 
 struct Fixture {
     QApplication* application = app();
     BenchWorkbench wb;
-    Fixture() {
+    explicit Fixture(int size) {
         InsertModule::install(wb);
-        wb.editor().setText(tenMegabytes());
+        wb.editor().setText(document(size));
     }
     // A selected word in the middle of the document.
     void selectMiddle() {
@@ -96,17 +101,21 @@ struct Fixture {
     void caretMiddle() { wb.editor().setCaret(wb.editor().lineCount() / 2, 20); }
 };
 
-Fixture& fixture() {
-    static Fixture f;
-    return f;
+Fixture& fixture(int size = kTenMegabytes) {
+    static std::map<int, std::unique_ptr<Fixture>> fixtures;
+    auto& f = fixtures[size];
+    if (!f) f = std::make_unique<Fixture>(size);
+    return *f;
 }
 
 // Runs the handler, then undoes it so the document stays the same size.
 void runAndUndo(benchmark::State& state, const char* handler, bool select) {
     Fixture& f = fixture();
     for (auto _ : state) {
-        if (select) f.selectMiddle();
-        else f.caretMiddle();
+        if (select)
+            f.selectMiddle();
+        else
+            f.caretMiddle();
         f.wb.commands().run(QString::fromLatin1(handler));
         state.PauseTiming();
         f.wb.editor().undo();
@@ -114,10 +123,30 @@ void runAndUndo(benchmark::State& state, const char* handler, bool select) {
     }
 }
 
-void BM_Bold(benchmark::State& state) { runAndUndo(state, "bold1Click", true); }
-void BM_Link(benchmark::State& state) { runAndUndo(state, "Link1Click", true); }
-void BM_Button(benchmark::State& state) { runAndUndo(state, "cbuttonClick", false); }
-void BM_UpperCase(benchmark::State& state) { runAndUndo(state, "N213Click", true); }
+// The same wrap on documents from 10 KB to 10 MB: the time must not grow with the document.
+void BM_BoldByDocumentSize(benchmark::State& state) {
+    Fixture& f = fixture(int(state.range(0)));
+    for (auto _ : state) {
+        f.selectMiddle();
+        f.wb.commands().run(QStringLiteral("bold1Click"));
+        state.PauseTiming();
+        f.wb.editor().undo();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Bold(benchmark::State& state) {
+    runAndUndo(state, "bold1Click", true);
+}
+void BM_Link(benchmark::State& state) {
+    runAndUndo(state, "Link1Click", true);
+}
+void BM_Button(benchmark::State& state) {
+    runAndUndo(state, "cbuttonClick", false);
+}
+void BM_UpperCase(benchmark::State& state) {
+    runAndUndo(state, "N213Click", true);
+}
 
 // Lines cannot be undone (the line list clears undo): remove them again instead.
 void BM_Table(benchmark::State& state) {
@@ -127,7 +156,8 @@ void BM_Table(benchmark::State& state) {
         f.wb.commands().run(QStringLiteral("Table1Click"));
         state.PauseTiming();
         const int l = f.wb.editor().lineCount() / 2;
-        for (int i = 0; i < 10; ++i) f.wb.editor().deleteLine(l);
+        for (int i = 0; i < 10; ++i)
+            f.wb.editor().deleteLine(l);
         state.ResumeTiming();
     }
 }
@@ -149,6 +179,11 @@ void BM_WrapSelectionSize(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(BM_BoldByDocumentSize)
+    ->Arg(10 * 1024)
+    ->Arg(1024 * 1024)
+    ->Arg(kTenMegabytes)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Bold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Link)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Button)->Unit(benchmark::kMicrosecond);

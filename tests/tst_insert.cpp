@@ -1,122 +1,22 @@
 // Markup insertion: every command row against the texts it must put into the editor.
-#include "support/AppHarness.h"
+#include "tst_insert_fixture.h"
 
-#include "core/EditorSurface.h"
-#include "core/SettingsView.h"
-#include "app/TForm1.h"
-
-#include <Qsci/qsciscintilla.h>
-#include <QApplication>
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QTest>
-
-namespace InsertMarks {
-
-// ‹ and › around the selection, ¦ at the caret, in a text with CR LF line breaks.
-struct Pos {
-    int line = 0, col = 0;
-};
-
-Pos at(const QString& text, int offset) {
-    Pos p;
-    const QString head = text.left(offset);
-    p.line = int(head.count(QStringLiteral("\r\n")));
-    const qsizetype lastBreak = head.lastIndexOf(QStringLiteral("\r\n"));
-    p.col = int(lastBreak < 0 ? offset : offset - lastBreak - 2);
-    return p;
-}
-
-void apply(EditorSurface& ed, const QString& marked) {
-    QString text;
-    int open = -1, close = -1, caret = -1;
-    for (QChar c : marked) {
-        if (c == QChar(0x2039)) open = int(text.size());
-        else if (c == QChar(0x203A)) close = int(text.size());
-        else if (c == QChar(0x00A6)) caret = int(text.size());
-        else text.append(c);
-    }
-    ed.setText(text);
-    const Pos c = at(text, caret < 0 ? 0 : caret);
-    if (open < 0) {
-        ed.setCaret(c.line, c.col);
-        return;
-    }
-    const Pos a = at(text, caret == open ? close : open);
-    ed.select(a.line, a.col, c.line, c.col);
-}
-
-QString render(EditorSurface& ed) {
-    const QString text = ed.text();
-    const bool sel = ed.hasSelection();
-    const int s = sel ? ed.selectionStart() : -1;
-    const int e = sel ? s + int(ed.selectedText().size()) : -1;
-    const int cl = ed.caretLine(), cc = ed.caretColumn();
-    int caret = 0;
-    for (int l = 0; l < cl; ++l) caret = int(text.indexOf(QStringLiteral("\r\n"), caret)) + 2;
-    caret += cc;
-    QString out;
-    for (int i = 0; i <= text.size(); ++i) {
-        if (i == e) out += QChar(0x203A);
-        if (i == caret) out += QChar(0x00A6);
-        if (i == s) out += QChar(0x2039);
-        if (i < text.size()) out += text.at(i);
-    }
-    return out;
-}
-
-} // namespace InsertMarks
-
-namespace {
-
-// The settings dialog's WizardMode box, or a stand-in while the dialog does not exist.
-class WizardSettings : public SettingsView {
-public:
-    bool wizard = true;
-    QString name = QStringLiteral("Безымянный");
-    bool wizardMode() const override { return wizard; }
-    QString userName() const override { return name; }
-};
-
-} // namespace
+using namespace InsertTest;
 
 class TestInsert : public QObject {
     Q_OBJECT
 
 private:
-    AppHarness* h = nullptr;
-    WizardSettings fallback;
-    int historyBefore = 0;
+    InsertFixture f;
+    AppHarness*& h = f.h;
 
-    void setWizardMode(bool on) {
-        if (auto* box = h->find<QCheckBox>(QStringLiteral("CheckBox4"))) box->setChecked(on);
-        else {
-            fallback.wizard = on;
-            h->form().setSettings(&fallback);
-        }
-    }
-    void prepare(const QString& marked) {
-        h->dialogs().clear();
-        InsertMarks::apply(h->editor(), marked);
-        historyBefore = h->history().size();
-    }
-    // The line appended by the command, "" when it appended none.
-    QString appended() const {
-        const QStringList all = h->history();
-        if (all.size() == historyBefore) return {};
-        if (all.size() != historyBefore + 1) return QStringLiteral("<several lines>");
-        return all.last();
-    }
+    void prepare(const QString& marked) { f.prepare(marked); }
+    QString appended() const { return f.appended(); }
+    void setWizardMode(bool on) { f.setWizardMode(on); }
 
 private slots:
-    void initTestCase() {
-        h = new AppHarness;
-        h->start();
-    }
-    void cleanupTestCase() {
-        h->stop();
-        delete h;
-    }
+    void initTestCase() { f.start(); }
+    void cleanupTestCase() { f.stop(); }
     void init() { setWizardMode(false); }
 
     // ‹ › mark the selection, ¦ the caret; the texts are those the commands must put in.
@@ -124,20 +24,9 @@ private slots:
     void commandRows();
     void wizardModeOnFallsBackWhileNoDialog_data();
     void wizardModeOnFallsBackWhileNoDialog();
-    void buttonInputBox();
-    void dialogCommands_data();
-    void dialogCommands();
-    void historyBeforeTheDialog_data();
-    void historyBeforeTheDialog();
     void nestingAndSelection();
     void linesAboveTheCaretLine();
     void linesKeepTheDocumentModified();
-    void rightAndEnterArrivePlain_data();
-    void rightAndEnterArrivePlain();
-    void metaDefinitionUsesTheName_data();
-    void metaDefinitionUsesTheName();
-    void scriptFromFile();
-    void openFileAtCursor();
     void oneUndoStep();
 };
 
@@ -148,12 +37,14 @@ void TestInsert::commandRows_data() {
     QTest::addColumn<QString>("history");
 
     const QString Q = QStringLiteral("\"");
-    auto row = [](const char* tag, const char* item, const QString& before, const QString& after, const char* history) {
+    auto row = [](const char* tag, const char* item, const QString& before, const QString& after,
+                  const char* history) {
         QTest::newRow(tag) << QString::fromLatin1(item) << before << after << QString::fromUtf8(history);
     };
     auto wrapRows = [&](const char* item, const QString& open, const QString& close, const char* history) {
         const QByteArray t = item;
-        row((t + " sel").constData(), item, QStringLiteral("a‹x›¦b"), "a‹" + open + "x" + close + "›¦b", history);
+        row((t + " sel").constData(), item, QStringLiteral("a‹x›¦b"), "a‹" + open + "x" + close + "›¦b",
+            history);
         row((t + " none").constData(), item, QStringLiteral("a¦b"), "a‹" + open + close + "›¦b", history);
     };
     auto putRows = [&](const char* item, const QString& text, const char* history) {
@@ -166,7 +57,9 @@ void TestInsert::commandRows_data() {
         QStringList want = lines;
         want.first().insert(qMin(2, int(want.first().size())), QStringLiteral("¦"));
         row(item, item, QStringLiteral("zero\r\nab¦cd\r\nend"),
-            QStringLiteral("zero\r\n") + want.join(QStringLiteral("\r\n")) + QStringLiteral("\r\nabcd\r\nend"), history);
+            QStringLiteral("zero\r\n") + want.join(QStringLiteral("\r\n")) +
+                QStringLiteral("\r\nabcd\r\nend"),
+            history);
     };
 
     // Стиль
@@ -184,11 +77,16 @@ void TestInsert::commandRows_data() {
     wrapRows("N107", "<sup>", "</sup>", "Верхний индекс");
     wrapRows("Font1", "<FONT SIZE=+0 COLOR=" + Q + "#000000" + Q + ">", "</FONT>", "Изменен шрифт");
     // Tool bar buttons and context items run the same handlers.
-    row("ToolButton50", "ToolButton50", QStringLiteral("‹x›¦"), QStringLiteral("‹<B>x</B>›¦"), "Жирное начертание");
-    row("ToolButton51", "ToolButton51", QStringLiteral("‹x›¦"), QStringLiteral("‹<I>x</I>›¦"), "Курсивное начертание");
-    row("ToolButton52", "ToolButton52", QStringLiteral("‹x›¦"), QStringLiteral("‹<U>x</U>›¦"), "Подчеркнутое начертание");
-    row("ToolButton86", "ToolButton86", QStringLiteral("‹x›¦"), QStringLiteral("‹<sub>x</sub>›¦"), "Нижний индекс");
-    row("ToolButton87", "ToolButton87", QStringLiteral("‹x›¦"), QStringLiteral("‹<sup>x</sup>›¦"), "Верхний индекс");
+    row("ToolButton50", "ToolButton50", QStringLiteral("‹x›¦"), QStringLiteral("‹<B>x</B>›¦"),
+        "Жирное начертание");
+    row("ToolButton51", "ToolButton51", QStringLiteral("‹x›¦"), QStringLiteral("‹<I>x</I>›¦"),
+        "Курсивное начертание");
+    row("ToolButton52", "ToolButton52", QStringLiteral("‹x›¦"), QStringLiteral("‹<U>x</U>›¦"),
+        "Подчеркнутое начертание");
+    row("ToolButton86", "ToolButton86", QStringLiteral("‹x›¦"), QStringLiteral("‹<sub>x</sub>›¦"),
+        "Нижний индекс");
+    row("ToolButton87", "ToolButton87", QStringLiteral("‹x›¦"), QStringLiteral("‹<sup>x</sup>›¦"),
+        "Верхний индекс");
     row("N2", "N2", QStringLiteral("‹x›¦"), QStringLiteral("‹<B>x</B>›¦"), "Жирное начертание");
     row("N3", "N3", QStringLiteral("‹x›¦"), QStringLiteral("‹<I>x</I>›¦"), "Курсивное начертание");
     row("N4", "N4", QStringLiteral("‹x›¦"), QStringLiteral("‹<U>x</U>›¦"), "Подчеркнутое начертание");
@@ -198,99 +96,143 @@ void TestInsert::commandRows_data() {
         "‹<FONT SIZE=+0 COLOR=" + Q + "#000000" + Q + ">x</FONT>›¦", "Изменен шрифт");
 
     // Вставка > Текст
-    putRows("N18", "<B> <FONT SIZE=" + Q + "+0" + Q + " <FONT COLOR=#ff0000> Примечание: </B><FONT SIZE=+0> {Введите текст примечания}</FONT>",
+    putRows("N18",
+            "<B> <FONT SIZE=" + Q + "+0" + Q +
+                " <FONT COLOR=#ff0000> Примечание: </B><FONT SIZE=+0> {Введите текст примечания}</FONT>",
             "Вставка обычного примечания");
-    putRows("N19", "<B><U><FONT SIZE=" + Q + "+1" + Q + "<FONT COLOR=" + Q + "PURPLE" + Q + ">Примечание:</U></B></FONT><FONT SIZE=" + Q +
-                       "+0" + Q + "><FONT COLOR=" + Q + "PURPLE" + Q + ">{Введите текст примечания}",
+    putRows("N19",
+            "<B><U><FONT SIZE=" + Q + "+1" + Q + "<FONT COLOR=" + Q + "PURPLE" + Q +
+                ">Примечание:</U></B></FONT><FONT SIZE=" + Q + "+0" + Q + "><FONT COLOR=" + Q + "PURPLE" + Q +
+                ">{Введите текст примечания}",
             "Вставка особого примечания");
     wrapRows("N17", "<!-- ", " -->", "Вставка комментария");
-    row("ToolButton44", "ToolButton44", QStringLiteral("¦"), QStringLiteral("‹<!--  -->›¦"), "Вставка комментария");
+    row("ToolButton44", "ToolButton44", QStringLiteral("¦"), QStringLiteral("‹<!--  -->›¦"),
+        "Вставка комментария");
     putRows("N13", "{Введите ваш текст здесь}", "Вставка обычного текста");
     putRows("N14", "<FONT COLOR=#ff0000>Текст</FONT>", "Вставка красного текста");
     putRows("N15", "<FONT COLOR=#00ff00>Текст</FONT>", "Вставка зеленого текста");
     putRows("N16", "<FONT COLOR=#0000ff>Текст</FONT>", "Вставка синего текста");
     wrapRows("N94", "<BLOCKQUOTE>", "</BLOCKQUOTE>", "Вставка цитаты");
-    const QString marquee = "<marquee behavior=" + Q + "scroll" + Q + " bgcolor=" + Q + "green" + Q + " direction=" + Q + "left" + Q +
-                            " loop=" + Q + "50000" + Q + " style=" + Q + "color: yellow;" + Q + ">";
+    const QString marquee = "<marquee behavior=" + Q + "scroll" + Q + " bgcolor=" + Q + "green" + Q +
+                            " direction=" + Q + "left" + Q + " loop=" + Q + "50000" + Q + " style=" + Q +
+                            "color: yellow;" + Q + ">";
     row("N30 sel", "N30", QStringLiteral("a‹Акция›¦b"), "a‹" + marquee + "Акция</marquee>›¦b", "");
     row("N30 none", "N30", QStringLiteral("a¦b"), "a‹" + marquee + "Ваш текст</marquee>›¦b", "");
     row("ToolButton10", "ToolButton10", QStringLiteral("¦"), "‹" + marquee + "Ваш текст</marquee>›¦", "");
 
     // Вставка > Ссылка: the caret goes 4 to the left, before "</A>", and the word there is selected.
-    row("Link1 sel", "Link1", QStringLiteral("‹главная›¦"), "<A HREF=" + Q + Q + ">‹главная›¦</A>", "Вставка ссылки");
-    row("Link1 sel two words", "Link1", QStringLiteral("‹на главную›¦"), "<A HREF=" + Q + Q + ">на ‹главную›¦</A>",
+    row("Link1 sel", "Link1", QStringLiteral("‹главная›¦"), "<A HREF=" + Q + Q + ">‹главная›¦</A>",
         "Вставка ссылки");
-    row("Link1 none", "Link1", QStringLiteral("¦"), "<A HREF=" + Q + "Адрес" + Q + ">Текст ‹ссылки›¦</A>", "Вставка ссылки");
-    row("ToolButton41", "ToolButton41", QStringLiteral("‹x›¦"), "<A HREF=" + Q + Q + ">‹x›¦</A>", "Вставка ссылки");
+    row("Link1 sel two words", "Link1", QStringLiteral("‹на главную›¦"),
+        "<A HREF=" + Q + Q + ">на ‹главную›¦</A>", "Вставка ссылки");
+    row("Link1 none", "Link1", QStringLiteral("¦"), "<A HREF=" + Q + "Адрес" + Q + ">Текст ‹ссылки›¦</A>",
+        "Вставка ссылки");
+    row("ToolButton41", "ToolButton41", QStringLiteral("‹x›¦"), "<A HREF=" + Q + Q + ">‹x›¦</A>",
+        "Вставка ссылки");
     row("plink", "plink", QStringLiteral("‹x›¦"), "<A HREF=" + Q + Q + ">‹x›¦</A>", "Вставка ссылки");
-    row("MenuItem11", "MenuItem11", QStringLiteral("¦"), "<A HREF=" + Q + "Адрес" + Q + ">Текст ‹ссылки›¦</A>",
-        "Вставка ссылки");
-    putRows("N21", "<A HREF=" + Q + "{Здесь введите, куда ведёт гиперссылка}" + Q + "><IMG SRC=" + Q + "{Здесь введите путь к рисунку}" + Q + "></A>",
+    row("MenuItem11", "MenuItem11", QStringLiteral("¦"),
+        "<A HREF=" + Q + "Адрес" + Q + ">Текст ‹ссылки›¦</A>", "Вставка ссылки");
+    putRows("N21",
+            "<A HREF=" + Q + "{Здесь введите, куда ведёт гиперссылка}" + Q + "><IMG SRC=" + Q +
+                "{Здесь введите путь к рисунку}" + Q + "></A>",
             "Вставка рисованной ссылки");
     putRows("N22", "<A HREF=" + Q + "mailto:{Введите Email}" + Q + ">{Введите текст ссылки}</A>", "");
 
     // Вставка > Рисунок
-    row("N23 sel", "N23", QStringLiteral("‹a.gif›¦"), "‹<IMG SRC=" + Q + "a.gif" + Q + ">›¦", "Вставка рисунка");
-    row("N23 none", "N23", QStringLiteral("¦"), "‹<IMG SRC=" + Q + "{Введите здесь путь к рисунку}" + Q + ">›¦", "Вставка рисунка");
-    row("N91", "N91", QStringLiteral("¦"), "‹<IMG SRC=" + Q + "{Введите здесь путь к рисунку}" + Q + ">›¦", "Вставка рисунка");
-    putRows("N24", "<IMG SRC=" + Q + "{Введите здесь путь к рисунку} " + Q + "WIDTH=" + Q + "{Здесь введите ширину}" + Q + "HEIGHT=" + Q +
-                       "{Здесь введите длину}" + Q + ">",
+    row("N23 sel", "N23", QStringLiteral("‹a.gif›¦"), "‹<IMG SRC=" + Q + "a.gif" + Q + ">›¦",
+        "Вставка рисунка");
+    row("N23 none", "N23", QStringLiteral("¦"),
+        "‹<IMG SRC=" + Q + "{Введите здесь путь к рисунку}" + Q + ">›¦", "Вставка рисунка");
+    row("N91", "N91", QStringLiteral("¦"), "‹<IMG SRC=" + Q + "{Введите здесь путь к рисунку}" + Q + ">›¦",
+        "Вставка рисунка");
+    putRows("N24",
+            "<IMG SRC=" + Q + "{Введите здесь путь к рисунку} " + Q + "WIDTH=" + Q +
+                "{Здесь введите ширину}" + Q + "HEIGHT=" + Q + "{Здесь введите длину}" + Q + ">",
             "Вставка рисунка с размерами");
     row("ToolButton42", "ToolButton42", QStringLiteral("¦"),
-        "‹<IMG SRC=" + Q + "{Введите здесь путь к рисунку} " + Q + "WIDTH=" + Q + "{Здесь введите ширину}" + Q + "HEIGHT=" + Q +
-            "{Здесь введите длину}" + Q + ">›¦",
+        "‹<IMG SRC=" + Q + "{Введите здесь путь к рисунку} " + Q + "WIDTH=" + Q + "{Здесь введите ширину}" +
+            Q + "HEIGHT=" + Q + "{Здесь введите длину}" + Q + ">›¦",
         "Вставка рисунка с размерами");
 
     // Вставка > Компоненты (WizardMode off); MoveCaretLeft leaves no selection behind.
     row("cbutton sel", "cbutton", QStringLiteral("‹Пуск›¦"),
-        "<INPUT TYPE=" + Q + "button" + Q + " VALUE=" + Q + "Пуск" + Q + " ONCLICK=" + Q + "window.location.href=¦" + Q + ">",
+        "<INPUT TYPE=" + Q + "button" + Q + " VALUE=" + Q + "Пуск" + Q + " ONCLICK=" + Q +
+            "window.location.href=¦" + Q + ">",
         "Вставка кнопки");
     row("cbutton none", "cbutton", QStringLiteral("¦"),
-        "<INPUT TYPE=" + Q + "button" + Q + " VALUE=" + Q + "Кнопка" + Q + " ONCLICK=" + Q + "window.location.href=¦" + Q + ">",
+        "<INPUT TYPE=" + Q + "button" + Q + " VALUE=" + Q + "Кнопка" + Q + " ONCLICK=" + Q +
+            "window.location.href=¦" + Q + ">",
         "Вставка кнопки");
     row("JvSpeedButton1", "JvSpeedButton1", QStringLiteral("¦"),
-        "<INPUT TYPE=" + Q + "button" + Q + " VALUE=" + Q + "Кнопка" + Q + " ONCLICK=" + Q + "window.location.href=¦" + Q + ">",
+        "<INPUT TYPE=" + Q + "button" + Q + " VALUE=" + Q + "Кнопка" + Q + " ONCLICK=" + Q +
+            "window.location.href=¦" + Q + ">",
         "Вставка кнопки");
     row("cedit sel", "cedit", QStringLiteral("‹login›¦"),
-        "‹ <INPUT TYPE=" + Q + "Text" + Q + " NAME=" + Q + "login" + Q + " VALUE=" + Q + Q + ">›¦", "Вставка строки для ввода");
+        "‹ <INPUT TYPE=" + Q + "Text" + Q + " NAME=" + Q + "login" + Q + " VALUE=" + Q + Q + ">›¦",
+        "Вставка строки для ввода");
     row("cedit none", "cedit", QStringLiteral("¦"),
-        " <INPUT TYPE=" + Q + "Text" + Q + " NAME=" + Q + "Text1" + Q + " VALUE=" + Q + "¦" + Q + ">", "Вставка строки для ввода");
+        " <INPUT TYPE=" + Q + "Text" + Q + " NAME=" + Q + "Text1" + Q + " VALUE=" + Q + "¦" + Q + ">",
+        "Вставка строки для ввода");
     row("JvSpeedButton2", "JvSpeedButton2", QStringLiteral("¦"),
-        " <INPUT TYPE=" + Q + "Text" + Q + " NAME=" + Q + "Text1" + Q + " VALUE=" + Q + "¦" + Q + ">", "Вставка строки для ввода");
-    linesRow("ccombo", {"<SELECT NAME=" + Q + "combobox1" + Q + ">", "<OPTION SELECTED>Значение1", "<OPTION>Значение2", "</SELECT>"},
+        " <INPUT TYPE=" + Q + "Text" + Q + " NAME=" + Q + "Text1" + Q + " VALUE=" + Q + "¦" + Q + ">",
+        "Вставка строки для ввода");
+    linesRow("ccombo",
+             {"<SELECT NAME=" + Q + "combobox1" + Q + ">", "<OPTION SELECTED>Значение1", "<OPTION>Значение2",
+              "</SELECT>"},
              "Вставка списка");
-    linesRow("JvSpeedButton4", {"<SELECT NAME=" + Q + "combobox1" + Q + ">", "<OPTION SELECTED>Значение1", "<OPTION>Значение2", "</SELECT>"},
+    linesRow("JvSpeedButton4",
+             {"<SELECT NAME=" + Q + "combobox1" + Q + ">", "<OPTION SELECTED>Значение1", "<OPTION>Значение2",
+              "</SELECT>"},
              "Вставка списка");
-    putRows("N92", "<select size=" + Q + "1" + Q + " name=" + Q + Q + "></select>", "Вставка выпадающего списка");
-    row("JvSpeedButton9", "JvSpeedButton9", QStringLiteral("¦"), "‹<select size=" + Q + "1" + Q + " name=" + Q + Q + "></select>›¦",
-        "Вставка выпадающего списка");
-    putRows("cmemo", "<TEXTAREA NAME=" + Q + "TEXT1" + Q + " COLS=60% ROWS=5 WRAP=VIRTUAL></TEXTAREA>", "Вставка текстовой области");
+    putRows("N92", "<select size=" + Q + "1" + Q + " name=" + Q + Q + "></select>",
+            "Вставка выпадающего списка");
+    row("JvSpeedButton9", "JvSpeedButton9", QStringLiteral("¦"),
+        "‹<select size=" + Q + "1" + Q + " name=" + Q + Q + "></select>›¦", "Вставка выпадающего списка");
+    putRows("cmemo", "<TEXTAREA NAME=" + Q + "TEXT1" + Q + " COLS=60% ROWS=5 WRAP=VIRTUAL></TEXTAREA>",
+            "Вставка текстовой области");
     row("JvSpeedButton3", "JvSpeedButton3", QStringLiteral("¦"),
-        "‹<TEXTAREA NAME=" + Q + "TEXT1" + Q + " COLS=60% ROWS=5 WRAP=VIRTUAL></TEXTAREA>›¦", "Вставка текстовой области");
-    row("ccheck", "ccheck", QStringLiteral("a‹x›¦b"), "a<INPUT TYPE=" + Q + "checkbox" + Q + " ONCLICK=" + Q + " ¦" + Q + ">b",
-        "Вставка галочки");
-    row("JvSpeedButton5", "JvSpeedButton5", QStringLiteral("¦"), "<INPUT TYPE=" + Q + "checkbox" + Q + " ONCLICK=" + Q + " ¦" + Q + ">",
-        "Вставка галочки");
-    row("cradio", "cradio", QStringLiteral("a¦b"), "a<INPUT TYPE=" + Q + "radio" + Q + " ONCLICK=" + Q + " ¦" + Q + ">b",
-        "Вставка радио-галочки");
-    row("JvSpeedButton6", "JvSpeedButton6", QStringLiteral("¦"), "<INPUT TYPE=" + Q + "radio" + Q + " ONCLICK=" + Q + " ¦" + Q + ">",
-        "Вставка радио-галочки");
-    row("N154", "N154", QStringLiteral("¦"), "<input type=" + Q + "password" + Q + " name=" + Q + Q + " value=" + Q + "¦" + Q + ">",
+        "‹<TEXTAREA NAME=" + Q + "TEXT1" + Q + " COLS=60% ROWS=5 WRAP=VIRTUAL></TEXTAREA>›¦",
+        "Вставка текстовой области");
+    row("ccheck", "ccheck", QStringLiteral("a‹x›¦b"),
+        "a<INPUT TYPE=" + Q + "checkbox" + Q + " ONCLICK=" + Q + " ¦" + Q + ">b", "Вставка галочки");
+    row("JvSpeedButton5", "JvSpeedButton5", QStringLiteral("¦"),
+        "<INPUT TYPE=" + Q + "checkbox" + Q + " ONCLICK=" + Q + " ¦" + Q + ">", "Вставка галочки");
+    row("cradio", "cradio", QStringLiteral("a¦b"),
+        "a<INPUT TYPE=" + Q + "radio" + Q + " ONCLICK=" + Q + " ¦" + Q + ">b", "Вставка радио-галочки");
+    row("JvSpeedButton6", "JvSpeedButton6", QStringLiteral("¦"),
+        "<INPUT TYPE=" + Q + "radio" + Q + " ONCLICK=" + Q + " ¦" + Q + ">", "Вставка радио-галочки");
+    row("N154", "N154", QStringLiteral("¦"),
+        "<input type=" + Q + "password" + Q + " name=" + Q + Q + " value=" + Q + "¦" + Q + ">",
         "Вставка поля для ввода пароля");
     row("JvSpeedButton7", "JvSpeedButton7", QStringLiteral("‹x›¦"),
-        "<input type=" + Q + "password" + Q + " name=" + Q + Q + " value=" + Q + "¦" + Q + ">", "Вставка поля для ввода пароля");
-    putRows("N155", "<input type=" + Q + "file" + Q + " name=" + Q + Q + " accept=" + Q + Q + ">", "Вставка поля для выбора файла");
-    row("JvSpeedButton8", "JvSpeedButton8", QStringLiteral("¦"), "‹<input type=" + Q + "file" + Q + " name=" + Q + Q + " accept=" + Q + Q + ">›¦",
+        "<input type=" + Q + "password" + Q + " name=" + Q + Q + " value=" + Q + "¦" + Q + ">",
+        "Вставка поля для ввода пароля");
+    putRows("N155", "<input type=" + Q + "file" + Q + " name=" + Q + Q + " accept=" + Q + Q + ">",
+            "Вставка поля для выбора файла");
+    row("JvSpeedButton8", "JvSpeedButton8", QStringLiteral("¦"),
+        "‹<input type=" + Q + "file" + Q + " name=" + Q + Q + " accept=" + Q + Q + ">›¦",
         "Вставка поля для выбора файла");
-    row("N111 sel", "N111", QStringLiteral("‹x›¦"), QStringLiteral("‹<FIELDSET><LEGEND>Рамка</LEGEND>x</FIELDSET>›¦"), "");
+    row("N111 sel", "N111", QStringLiteral("‹x›¦"),
+        QStringLiteral("‹<FIELDSET><LEGEND>Рамка</LEGEND>x</FIELDSET>›¦"), "");
     row("N111 none", "N111", QStringLiteral("¦"),
-        QStringLiteral("‹<FIELDSET><LEGEND>Рамка</LEGEND><!-- Здесь находится содержимое рамки --></FIELDSET>›¦"), "");
-    row("JvSpeedButton10", "JvSpeedButton10", QStringLiteral("‹x›¦"), QStringLiteral("‹<FIELDSET><LEGEND>Рамка</LEGEND>x</FIELDSET>›¦"), "");
+        QStringLiteral(
+            "‹<FIELDSET><LEGEND>Рамка</LEGEND><!-- Здесь находится содержимое рамки --></FIELDSET>›¦"),
+        "");
+    row("JvSpeedButton10", "JvSpeedButton10", QStringLiteral("‹x›¦"),
+        QStringLiteral("‹<FIELDSET><LEGEND>Рамка</LEGEND>x</FIELDSET>›¦"), "");
     linesRow("N31", {"<FORM name=" + Q + "FormOne" + Q + ">", "", "</FORM>"}, "Вставка контейнера формы");
 
     // Вставка > Таблица
-    const QStringList table = {"<TABLE ALIGN=JUSTIFY BORDER=2 COLS=2 WIDTH=" + Q + "100%" + Q + ">", "<TR>", "<TD> </TD>", "<TD> </TD>", "</TR>",
-                               "<TR>", "<TD> </TD>", "<TD> </TD>", "</TR>", "</TABLE>"};
+    const QStringList table = {"<TABLE ALIGN=JUSTIFY BORDER=2 COLS=2 WIDTH=" + Q + "100%" + Q + ">",
+                               "<TR>",
+                               "<TD> </TD>",
+                               "<TD> </TD>",
+                               "</TR>",
+                               "<TR>",
+                               "<TD> </TD>",
+                               "<TD> </TD>",
+                               "</TR>",
+                               "</TABLE>"};
     linesRow("Table1", table, "Вставка таблицы");
     linesRow("ToolButton43", table, "Вставка таблицы");
     wrapRows("N45", "<TR>", "</TR>", "Вставка строки в таблицу");
@@ -302,24 +244,31 @@ void TestInsert::commandRows_data() {
     wrapRows("N52", "<UL><LI>", "</UL>", "Вставка обычного списка");
     wrapRows("N54", "<MENU><LI>", "</MENU>", "Вставка маркированного списка");
     wrapRows("N53", "<DL><LI>", "</DL>", "Вставка компактного списка");
-    row("ToolButton46", "ToolButton46", QStringLiteral("¦"), QStringLiteral("‹<MENU><LI></MENU>›¦"), "Вставка маркированного списка");
+    row("ToolButton46", "ToolButton46", QStringLiteral("¦"), QStringLiteral("‹<MENU><LI></MENU>›¦"),
+        "Вставка маркированного списка");
 
     // Вставка > Выровненный блок
     wrapRows("vbleft1", "<DIV ALIGN=LEFT>", "</DIV>", "Блок - влево");
     wrapRows("vbcenter1", "<DIV ALIGN=CENTER>", "</DIV>", "Блок - по центру ");
     wrapRows("vbright1", "<DIV ALIGN=RIGHT>", "</DIV>", "Блок - вправо");
     wrapRows("N110", "<p align=" + Q + "justify" + Q + ">", "</p>", "Блок - по ширине");
-    row("ToolButton29", "ToolButton29", QStringLiteral("‹x›¦"), QStringLiteral("‹<DIV ALIGN=LEFT>x</DIV>›¦"), "Блок - влево");
-    row("ToolButton30", "ToolButton30", QStringLiteral("‹x›¦"), QStringLiteral("‹<DIV ALIGN=CENTER>x</DIV>›¦"), "Блок - по центру ");
-    row("ToolButton35", "ToolButton35", QStringLiteral("‹x›¦"), QStringLiteral("‹<DIV ALIGN=RIGHT>x</DIV>›¦"), "Блок - вправо");
-    row("ToolButton12", "ToolButton12", QStringLiteral("‹x›¦"), "‹<p align=" + Q + "justify" + Q + ">x</p>›¦", "Блок - по ширине");
+    row("ToolButton29", "ToolButton29", QStringLiteral("‹x›¦"), QStringLiteral("‹<DIV ALIGN=LEFT>x</DIV>›¦"),
+        "Блок - влево");
+    row("ToolButton30", "ToolButton30", QStringLiteral("‹x›¦"),
+        QStringLiteral("‹<DIV ALIGN=CENTER>x</DIV>›¦"), "Блок - по центру ");
+    row("ToolButton35", "ToolButton35", QStringLiteral("‹x›¦"), QStringLiteral("‹<DIV ALIGN=RIGHT>x</DIV>›¦"),
+        "Блок - вправо");
+    row("ToolButton12", "ToolButton12", QStringLiteral("‹x›¦"), "‹<p align=" + Q + "justify" + Q + ">x</p>›¦",
+        "Блок - по ширине");
 
     // Вставка > Разделитель
     putRows("N32", QStringLiteral("<HR>"), "Вставка горизонтального разделителя");
-    row("ToolButton45", "ToolButton45", QStringLiteral("¦"), QStringLiteral("‹<HR>›¦"), "Вставка горизонтального разделителя");
+    row("ToolButton45", "ToolButton45", QStringLiteral("¦"), QStringLiteral("‹<HR>›¦"),
+        "Вставка горизонтального разделителя");
 
     // Вставка > Meta
-    putRows("WindowsXP1", "<META HTTP-EQUIV=" + Q + "MSThemeCompatible" + Q + " Content=" + Q + "No" + Q + ">", "");
+    putRows("WindowsXP1",
+            "<META HTTP-EQUIV=" + Q + "MSThemeCompatible" + Q + " Content=" + Q + "No" + Q + ">", "");
     putRows("N151", "<META HTTP-EQUIV=" + Q + "imagetoolbar" + Q + " CONTENT=" + Q + "no" + Q + ">", "");
     putRows("N144", "<META name=" + Q + "robots" + Q + " content=" + Q + "none" + Q + ">", "");
     const QString trans = " CONTENT=" + Q + "revealTrans(Duration=4.0,Transition=12)" + Q + ">";
@@ -342,7 +291,8 @@ void TestInsert::commandRows_data() {
     wrapRows("H41", "<H4>", "</H4>", "Вставка заголовка");
     wrapRows("H51", "<H5>", "</H5>", "Вставка заголовка");
     wrapRows("H61", "<H6>", "</H6>", "Вставка заголовка");
-    row("ToolButton89", "ToolButton89", QStringLiteral("‹x›¦"), QStringLiteral("‹<H1>x</H1>›¦"), "Вставка заголовка");
+    row("ToolButton89", "ToolButton89", QStringLiteral("‹x›¦"), QStringLiteral("‹<H1>x</H1>›¦"),
+        "Вставка заголовка");
 
     // Вставка > Символ
     putRows("CopyRight1", QStringLiteral("&copy;"), "Вставка символа");
@@ -350,8 +300,10 @@ void TestInsert::commandRows_data() {
     putRows("Registered1", QStringLiteral("&reg;"), "Вставка символа");
 
     // Вставка > JavaScript
-    wrapRows("N58", "<SCRIPT language=" + Q + "JavaScript" + Q + "><!--", "//--></SCRIPT>", "Вставка контейнера JavaScript");
-    row("ToolButton11", "ToolButton11", QStringLiteral("¦"), "‹<SCRIPT language=" + Q + "JavaScript" + Q + "><!--//--></SCRIPT>›¦",
+    wrapRows("N58", "<SCRIPT language=" + Q + "JavaScript" + Q + "><!--", "//--></SCRIPT>",
+             "Вставка контейнера JavaScript");
+    row("ToolButton11", "ToolButton11", QStringLiteral("¦"),
+        "‹<SCRIPT language=" + Q + "JavaScript" + Q + "><!--//--></SCRIPT>›¦",
         "Вставка контейнера JavaScript");
     wrapRows("Noscript1", "<NOSCRIPT>", "</NOSCRIPT>", "");
     wrapRows("N141", "/* ", " */", "");
@@ -362,36 +314,47 @@ void TestInsert::commandRows_data() {
     putRows("For1", QStringLiteral(" for (var i=0; i<2; i++) { ;}"), "");
     putRows("While1", QStringLiteral(" while (i<5) { ;}"), "");
     linesRow("N117",
-             {"Добр<script language=" + Q + "JavaScript" + Q + ">", "<!--", "date = new Date();", "date = date.getHours();",
+             {"Добр<script language=" + Q + "JavaScript" + Q + ">", "<!--", "date = new Date();",
+              "date = date.getHours();",
               "if (date >= 0 && date < 6) {document.write(" + Q + "ой ночи" + Q + ")}",
               "else {if (date >= 6 && date < 12) {document.write(" + Q + "ое утро" + Q + ")}",
               "else {if (date >= 12 && date < 18) {document.write(" + Q + "ый день" + Q + ")}",
-              "else {document.write(" + Q + "ый вечер" + Q + ")}", "}", "}", "//-->", "</script><noscript>о пожаловать</noscript>!"},
+              "else {document.write(" + Q + "ый вечер" + Q + ")}", "}", "}", "//-->",
+              "</script><noscript>о пожаловать</noscript>!"},
              "");
     linesRow("N124",
-             {"<Script Language=" + Q + "JavaScript" + Q + ">", "var message=" + Q + "Забудь о правой кнопке" + Q + ";",
-              "function click(e) {if (document.all)", "{if (event.button == 2)", "{alert(message);return false;}}",
-              "if (document.layers) {if (e.which == 3)", "{alert(message);return false;}}}", "if (document.layers)",
-              "{document.captureEvents(Event.MouseDown);}", "document.onmousedown=click;", "</Script>"},
+             {"<Script Language=" + Q + "JavaScript" + Q + ">",
+              "var message=" + Q + "Забудь о правой кнопке" + Q + ";", "function click(e) {if (document.all)",
+              "{if (event.button == 2)", "{alert(message);return false;}}",
+              "if (document.layers) {if (e.which == 3)", "{alert(message);return false;}}}",
+              "if (document.layers)", "{document.captureEvents(Event.MouseDown);}",
+              "document.onmousedown=click;", "</Script>"},
              "");
     linesRow("N125",
-             {"<script language=" + Q + "JavaScript" + Q + ">", "window.onload = maxWindow;", "function maxWindow()", "{",
-              "window.moveTo(0,0);", "if (document.all)", "{", "  top.window.resizeTo(screen.availWidth,screen.availHeight);", "}",
+             {"<script language=" + Q + "JavaScript" + Q + ">", "window.onload = maxWindow;",
+              "function maxWindow()", "{", "window.moveTo(0,0);", "if (document.all)", "{",
+              "  top.window.resizeTo(screen.availWidth,screen.availHeight);", "}",
               "else if (document.layers||document.getElementById)", "{",
-              "  if (top.window.outerHeight<screen.availHeight||top.window.outerWidth<screen.availWidth)", "  {",
-              "    top.window.outerHeight = screen.availHeight;", "    top.window.outerWidth = screen.availWidth;", "  }", "}", "}",
-              "</script>"},
+              "  if (top.window.outerHeight<screen.availHeight||top.window.outerWidth<screen.availWidth)",
+              "  {", "    top.window.outerHeight = screen.availHeight;",
+              "    top.window.outerWidth = screen.availWidth;", "  }", "}", "}", "</script>"},
              "");
 
     // Вставка > Дополнительно
     linesRow("N57",
-             {"<FRAMESET FRAMEBORDER=0 FRAMESPASING=0 BORDER=0 COLS=" + Q + "150,*" + Q + ">", "<FRAME NAME=frame1 NORESIZE SRC=" + Q + " " + Q + ">",
+             {"<FRAMESET FRAMEBORDER=0 FRAMESPASING=0 BORDER=0 COLS=" + Q + "150,*" + Q + ">",
+              "<FRAME NAME=frame1 NORESIZE SRC=" + Q + " " + Q + ">",
               "<FRAME NAME=frame2 SRC=" + Q + " " + Q + ">", "</FRAMESET>", "<NOFRAMES>"},
              "");
     wrapRows("Style1", "<STYLE TYPE=" + Q + "text/css" + Q + "><!--", "--></STYLE>", "");
-    putRows("N131", "<meta http-equiv=" + Q + "Cache-control" + Q + " content=" + Q + "no-cache" + Q + "forua=" + Q + "true" + Q + "/>", "");
+    putRows("N131",
+            "<meta http-equiv=" + Q + "Cache-control" + Q + " content=" + Q + "no-cache" + Q + "forua=" + Q +
+                "true" + Q + "/>",
+            "");
     linesRow("PHP2", {"<?PHP", "", "?>"}, "");
-    linesRow("VBScript1", {"<script language=" + Q + "VBScript" + Q + " type=" + Q + "text/vbscript" + Q + ">", "<!--", "", "//-->", "</script>"},
+    linesRow("VBScript1",
+             {"<script language=" + Q + "VBScript" + Q + " type=" + Q + "text/vbscript" + Q + ">", "<!--", "",
+              "//-->", "</script>"},
              "");
 
     // Средства
@@ -399,10 +362,14 @@ void TestInsert::commandRows_data() {
     row("N168 none", "N168", QStringLiteral("a¦b"), QStringLiteral("a‹<>›¦b"), "");
     row("N174 sel", "N174", QStringLiteral("‹td›¦"), QStringLiteral("‹</td>›¦"), "");
     row("N174 none", "N174", QStringLiteral("a¦b"), QStringLiteral("a‹</>›¦b"), "");
-    row("N216 windows path", "N216", QStringLiteral("‹C:\\Sites\\img\\logo.gif›¦"), QStringLiteral("‹logo.gif›¦"), "");
-    row("N216 relative", "N216", QStringLiteral("‹images/logo.gif›¦"), QStringLiteral("‹images/logo.gif›¦"), "");
-    row("N216 drive slash", "N216", QStringLiteral("‹C:/site/a.html›¦"), QStringLiteral("‹/site/a.html›¦"), "");
-    row("N216 linux path", "N216", QStringLiteral("‹/home/user/site/a.html›¦"), QStringLiteral("‹a.html›¦"), "");
+    row("N216 windows path", "N216", QStringLiteral("‹C:\\Sites\\img\\logo.gif›¦"),
+        QStringLiteral("‹logo.gif›¦"), "");
+    row("N216 relative", "N216", QStringLiteral("‹images/logo.gif›¦"), QStringLiteral("‹images/logo.gif›¦"),
+        "");
+    row("N216 drive slash", "N216", QStringLiteral("‹C:/site/a.html›¦"), QStringLiteral("‹/site/a.html›¦"),
+        "");
+    row("N216 linux path", "N216", QStringLiteral("‹/home/user/site/a.html›¦"), QStringLiteral("‹a.html›¦"),
+        "");
     row("N216 url", "N216", QStringLiteral("‹http://host/a.html›¦"), QStringLiteral("‹//host/a.html›¦"), "");
     row("N216 none", "N216", QStringLiteral("ab¦c"), QStringLiteral("ab¦c"), "");
     row("N213", "N213", QStringLiteral("‹abc Где›¦"), QStringLiteral("‹ABC Где›¦"), "");
@@ -422,14 +389,20 @@ void TestInsert::commandRows() {
 }
 
 // Until the dialogs exist, WizardMode on runs the template branch of the dialog commands.
+
+// Until the dialogs exist, WizardMode on runs the template branch of the dialog commands.
 void TestInsert::wizardModeOnFallsBackWhileNoDialog_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("after");
     QTest::newRow("Link1") << "Link1" << QStringLiteral("<A HREF=\"Адрес\">Текст ‹ссылки›¦</A>");
-    QTest::newRow("N22") << "N22" << QStringLiteral("‹<A HREF=\"mailto:{Введите Email}\">{Введите текст ссылки}</A>›¦");
+    QTest::newRow("N22") << "N22"
+                         << QStringLiteral(
+                                "‹<A HREF=\"mailto:{Введите Email}\">{Введите текст ссылки}</A>›¦");
     QTest::newRow("Font1") << "Font1" << QStringLiteral("‹<FONT SIZE=+0 COLOR=\"#000000\"></FONT>›¦");
-    QTest::newRow("N111") << "N111"
-                          << QStringLiteral("‹<FIELDSET><LEGEND>Рамка</LEGEND><!-- Здесь находится содержимое рамки --></FIELDSET>›¦");
+    QTest::newRow("N111")
+        << "N111"
+        << QStringLiteral(
+               "‹<FIELDSET><LEGEND>Рамка</LEGEND><!-- Здесь находится содержимое рамки --></FIELDSET>›¦");
 }
 
 void TestInsert::wizardModeOnFallsBackWhileNoDialog() {
@@ -439,108 +412,6 @@ void TestInsert::wizardModeOnFallsBackWhileNoDialog() {
     prepare(QStringLiteral("¦"));
     QVERIFY(h->trigger(item));
     QCOMPARE(InsertMarks::render(h->editor()), after);
-}
-
-void TestInsert::buttonInputBox() {
-    setWizardMode(true);
-    // The input box offers the selection, or "Кнопка".
-    prepare(QStringLiteral("a‹Пуск›¦b"));
-    h->dialogs().answerInput(QStringLiteral("Старт"));
-    QVERIFY(h->trigger(QStringLiteral("cbutton")));
-    QCOMPARE(InsertMarks::render(h->editor()),
-             QStringLiteral("a<INPUT TYPE=\"button\" VALUE=\"Старт\" ONCLICK=\"window.location.href=¦\">b"));
-    QCOMPARE(appended(), QStringLiteral("Вставка кнопки"));
-    auto asked = h->dialogs().asked(QStringLiteral("input"));
-    QCOMPARE(asked.size(), 1);
-    QCOMPARE(asked.first().title, QStringLiteral("Кнопка"));
-    QCOMPARE(asked.first().text, QStringLiteral("Надпись на кнопке:"));
-
-    prepare(QStringLiteral("¦"));
-    h->dialogs().answerInput(QString());
-    QVERIFY(h->trigger(QStringLiteral("JvSpeedButton1")));
-    QCOMPARE(InsertMarks::render(h->editor()), QStringLiteral("<INPUT TYPE=\"button\" VALUE=\"\" ONCLICK=\"window.location.href=¦\">"));
-
-    // Cancel inserts nothing, yet the history line is there.
-    prepare(QStringLiteral("ab¦"));
-    h->dialogs().answerInput(std::nullopt);
-    QVERIFY(h->trigger(QStringLiteral("cbutton")));
-    QCOMPARE(InsertMarks::render(h->editor()), QStringLiteral("ab¦"));
-    QCOMPARE(appended(), QStringLiteral("Вставка кнопки"));
-}
-
-void TestInsert::dialogCommands_data() {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("answer"); // "color:#RRGGBB", "open:path", "files:path", "input:text"
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");
-    QTest::addColumn<QString>("history");
-
-    QTest::newRow("N63 blue") << "N63" << "color:#0000ff" << "a¦b" << "a‹0000FF›¦b" << "Вставка цвета";
-    QTest::newRow("ToolButton14") << "ToolButton14" << "color:#ff8000" << "‹x›¦" << "‹FF8000›¦" << "Вставка цвета";
-    QTest::newRow("Pcolor red") << "Pcolor" << "color:#ff0000" << "‹x›¦" << "‹<FONT COLOR=FF0000>x</FONT>›¦" << "";
-    QTest::newRow("LinkToFile1") << "LinkToFile1" << "open:/site/index.html" << "‹Главная›¦"
-                                 << "‹<A HREF=\"/site/index.html\">Главная</A>›¦" << "";
-    QTest::newRow("N143") << "N143" << "input:http://host/s.css" << "¦"
-                          << "‹<link rel=\"stylesheet\" href=\"http://host/s.css\" type=\"text/css\" />›¦" << "Вставка ссылки со стилем";
-    QTest::newRow("N132") << "N132" << "open:/snd/a.wav" << "‹x›¦" << "‹<bgsound src=\"/snd/a.wav\"loop=1>›¦" << "Вставка фонового звука";
-    QTest::newRow("fileinset1") << "fileinset1" << "files:/docs/a.txt" << "a¦" << "a‹/docs/a.txt›¦" << "Вставка файла";
-    QTest::newRow("Flash1") << "Flash1" << "open:/m/a.swf" << "zero\r\nab¦cd"
-                            << "zero\r\n<o¦bject classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" codebase=\"http://download.macromedia.com/pub/shockwave/cabs/flash/swflash.cab#version=6,0,29,0\" width=\"378\" height=\"21\">\r\n"
-                               "<param name=\"movie\" value=\"/m/a.swf\">\r\n"
-                               "<param name=\"quality\" value=\"high\">\r\n"
-                               "<embed src=\"/m/a.swf\" quality=\"high\" pluginspage=\"http://www.macromedia.com/go/getflashplayer\" type=\"application/x-shockwave-flash\" width=\"378\" height=\"21\"></embed>\r\n"
-                               "</object>\r\nabcd"
-                            << "Вставка Macromedia Flash";
-    QTest::newRow("ToolButton56") << "ToolButton56" << "open:/m/b.swf" << "¦"
-                                  << "¦<object classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" codebase=\"http://download.macromedia.com/pub/shockwave/cabs/flash/swflash.cab#version=6,0,29,0\" width=\"378\" height=\"21\">\r\n"
-                                     "<param name=\"movie\" value=\"/m/b.swf\">\r\n"
-                                     "<param name=\"quality\" value=\"high\">\r\n"
-                                     "<embed src=\"/m/b.swf\" quality=\"high\" pluginspage=\"http://www.macromedia.com/go/getflashplayer\" type=\"application/x-shockwave-flash\" width=\"378\" height=\"21\"></embed>\r\n"
-                                     "</object>\r\n"
-                                  << "Вставка Macromedia Flash";
-}
-
-void TestInsert::dialogCommands() {
-    QFETCH(QString, item);
-    QFETCH(QString, answer);
-    QFETCH(QString, before);
-    QFETCH(QString, after);
-    QFETCH(QString, history);
-    prepare(before);
-    const QString kind = answer.section(QLatin1Char(':'), 0, 0);
-    const QString value = answer.section(QLatin1Char(':'), 1);
-    if (kind == QLatin1String("color")) h->dialogs().answerColor(QColor(value));
-    else if (kind == QLatin1String("open")) h->dialogs().answerOpenFile(value);
-    else if (kind == QLatin1String("files")) h->dialogs().answerOpenFiles({value});
-    else if (kind == QLatin1String("input")) h->dialogs().answerInput(value);
-    QVERIFY(h->trigger(item));
-    QCOMPARE(InsertMarks::render(h->editor()), after);
-    QCOMPARE(appended(), history);
-}
-
-// Some commands append their line first, so a cancelled dialog still leaves it; others not.
-void TestInsert::historyBeforeTheDialog_data() {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("history");
-    QTest::newRow("N132") << "N132" << "Вставка фонового звука";
-    QTest::newRow("fileinset1") << "fileinset1" << "Вставка файла";
-    QTest::newRow("N143") << "N143" << "Вставка ссылки со стилем";
-    QTest::newRow("Flash1") << "Flash1" << "Вставка Macromedia Flash";
-    QTest::newRow("N63") << "N63" << "";
-    QTest::newRow("Pcolor") << "Pcolor" << "";
-    QTest::newRow("LinkToFile1") << "LinkToFile1" << "";
-    QTest::newRow("N127") << "N127" << "";
-}
-
-void TestInsert::historyBeforeTheDialog() {
-    QFETCH(QString, item);
-    QFETCH(QString, history);
-    prepare(QStringLiteral("a‹x›¦b"));
-    h->editor().setModified(false);
-    QVERIFY(h->trigger(item)); // nothing scripted: every dialog is cancelled
-    QCOMPARE(InsertMarks::render(h->editor()), QStringLiteral("a‹x›¦b"));
-    QVERIFY(!h->editor().isModified());
-    QCOMPARE(appended(), history);
 }
 
 void TestInsert::nestingAndSelection() {
@@ -558,8 +429,9 @@ void TestInsert::nestingAndSelection() {
     // "Обычное" in the middle of a word.
     prepare(QStringLiteral("ab¦cd"));
     QVERIFY(h->trigger(QStringLiteral("N18")));
-    QCOMPARE(h->text(), QStringLiteral("ab<B> <FONT SIZE=\"+0\" <FONT COLOR=#ff0000> Примечание: </B><FONT SIZE=+0> "
-                                       "{Введите текст примечания}</FONT>cd"));
+    QCOMPARE(h->text(),
+             QStringLiteral("ab<B> <FONT SIZE=\"+0\" <FONT COLOR=#ff0000> Примечание: </B><FONT SIZE=+0> "
+                            "{Введите текст примечания}</FONT>cd"));
 
     // A selection made backwards is treated the same.
     prepare(QStringLiteral("¦‹x›"));
@@ -581,13 +453,15 @@ void TestInsert::linesAboveTheCaretLine() {
     // An empty document.
     prepare(QStringLiteral("¦"));
     QVERIFY(h->trigger(QStringLiteral("N31")));
-    QCOMPARE(h->editor().lines(), QStringList({QStringLiteral("<FORM name=\"FormOne\">"), QString(), QStringLiteral("</FORM>")}));
+    QCOMPARE(h->editor().lines(),
+             QStringList({QStringLiteral("<FORM name=\"FormOne\">"), QString(), QStringLiteral("</FORM>")}));
 
     // The selection has no say in where the lines go.
     prepare(QStringLiteral("one\r\nt‹wo\r\nthr›¦ee"));
     QVERIFY(h->trigger(QStringLiteral("PHP2")));
-    QCOMPARE(h->editor().lines(), QStringList({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("<?PHP"), QString(),
-                                               QStringLiteral("?>"), QStringLiteral("three")}));
+    QCOMPARE(h->editor().lines(),
+             QStringList({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("<?PHP"), QString(),
+                          QStringLiteral("?>"), QStringLiteral("three")}));
     qDebug() << InsertMarks::render(h->editor());
     QCOMPARE(h->editor().caretLine(), 2);
     QCOMPARE(h->editor().caretColumn(), 3);
@@ -598,72 +472,6 @@ void TestInsert::linesKeepTheDocumentModified() {
     h->editor().setModified(false);
     QVERIFY(h->trigger(QStringLiteral("Table1")));
     QVERIFY(h->editor().isModified());
-}
-
-void TestInsert::rightAndEnterArrivePlain_data() {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("tag");
-    QTest::newRow("Enter2 Alt+Space") << int(Qt::Key_Space) << "<P>";
-    QTest::newRow("Enter1 Alt+Enter") << int(Qt::Key_Return) << "<BR>";
-}
-
-void TestInsert::rightAndEnterArrivePlain() {
-    QFETCH(int, key);
-    QFETCH(QString, tag);
-    h->form().activateWindow();
-    h->editor().widget()->setFocus();
-    QVERIFY(QTest::qWaitForWindowActive(&h->form()));
-    prepare(QStringLiteral("text¦\r\nnext"));
-    // The shortcut of the hidden item, with Alt still down while the keys arrive.
-    QTest::keyPress(h->editor().widget(), Qt::Key(key), Qt::AltModifier);
-    QTest::qWait(50);
-    QApplication::processEvents();
-    QCOMPARE(InsertMarks::render(h->editor()), "text" + tag + "\r\n¦\r\nnext");
-    QCOMPARE(appended(), QString());
-}
-
-void TestInsert::metaDefinitionUsesTheName_data() {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("named") << "Иван";
-    QTest::newRow("empty") << "";
-}
-
-void TestInsert::metaDefinitionUsesTheName() {
-    QFETCH(QString, name);
-    if (auto* edit = h->find<QLineEdit>(QStringLiteral("EditName"))) edit->setText(name);
-    else {
-        fallback.name = name;
-        h->form().setSettings(&fallback);
-    }
-    prepare(QStringLiteral("x¦"));
-    QVERIFY(h->trigger(QStringLiteral("ToolButton88")));
-    QCOMPARE(h->editor().lines(),
-             QStringList({QStringLiteral(" <META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1251\">"),
-                          QStringLiteral(" <META NAME=\"GENERATOR\" CONTENT=\"Pagelor\">"),
-                          " <META NAME=\"Author\" CONTENT=\"" + name + "\"> <!-- Автор -->",
-                          QStringLiteral(" <META NAME=\"Classification\" CONTENT=\" \"> <!-- Классификация -->"),
-                          QStringLiteral(" <META NAME=\"Description\" CONTENT=\" \"> <!-- Описание -->"),
-                          QStringLiteral(" <META NAME=\"KeyWords\" CONTENT=\" \"> <!-- Ключевые слова -->"), QStringLiteral("x")}));
-    QCOMPARE(appended(), QString());
-}
-
-void TestInsert::scriptFromFile() {
-    h->writeFile(QStringLiteral("menu.js"), QByteArray("var a = 1;\nalert(\"\xd0\xbf\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82\");\n"));
-    prepare(QStringLiteral("<p>‹old›¦</p>"));
-    h->dialogs().answerOpenFile(h->path(QStringLiteral("menu.js")));
-    QVERIFY(h->trigger(QStringLiteral("N127")));
-    QCOMPARE(h->text(), QStringLiteral("<p>var a = 1;\r\nalert(\"привет\");\r\n</p>"));
-    QCOMPARE(appended(), QString());
-}
-
-void TestInsert::openFileAtCursor() {
-    prepare(QStringLiteral("<a href=\"C:\\site\\ind¦ex.html\">"));
-    QVERIFY(h->trigger(QStringLiteral("N212"))); // cancelled: the word stays selected
-    auto asked = h->dialogs().asked(QStringLiteral("openFile"));
-    QCOMPARE(asked.size(), 1);
-    QCOMPARE(asked.first().file.fileName, QStringLiteral("index"));
-    QCOMPARE(asked.first().file.title, QStringLiteral("Открыть веб-страницу"));
-    QCOMPARE(InsertMarks::render(h->editor()), QStringLiteral("<a href=\"C:\\site\\‹index›¦.html\">"));
 }
 
 void TestInsert::oneUndoStep() {

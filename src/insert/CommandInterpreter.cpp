@@ -7,8 +7,8 @@
 #include "insert/Primitives.h"
 #include "platform/KeySender.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <QApplication>
+#include <Qsci/qsciscintilla.h>
 
 namespace CommandInterpreter {
 
@@ -16,12 +16,15 @@ using namespace CommandTable;
 
 namespace {
 
-QString str(const char* s) { return QString::fromUtf8(s); }
+QString str(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 QStringList toList(const std::vector<const char*>& lines) {
     QStringList out;
     out.reserve(int(lines.size()));
-    for (const char* l : lines) out.append(str(l));
+    for (const char* l : lines)
+        out.append(str(l));
     return out;
 }
 
@@ -38,8 +41,10 @@ void insert(Workbench& wb, const Row& row) {
         Primitives::InsertAtSelection(ed, str(row.text));
         break;
     case Primitive::WrapOrPut:
-        if (selected) Primitives::WrapSelection(ed, str(row.before), str(row.after));
-        else Primitives::InsertAtSelection(ed, str(row.text));
+        if (selected)
+            Primitives::WrapSelection(ed, str(row.before), str(row.after));
+        else
+            Primitives::InsertAtSelection(ed, str(row.text));
         break;
     case Primitive::Lines:
         Primitives::InsertLinesAtCaretLine(ed, toList(row.lines));

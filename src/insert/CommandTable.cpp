@@ -9,18 +9,49 @@ namespace {
 // Row builders, so that each row below reads as: handler, primitive and texts, history line.
 struct B {
     Row r;
-    B& when(History w) { r.when = w; return *this; }
-    B& left(int k) { r.caret = Caret::Left; r.caretLeft = k; return *this; }
-    B& leftIfPut(int k) { r.caret = Caret::LeftIfPut; r.caretLeft = k; return *this; }
-    B& word() { r.selectWord = true; return *this; }
-    B& rightEnter() { r.rightEnter = true; return *this; }
-    B& wizard(const char* handler) { r.wizard = handler; return *this; }
+    B& when(History w) {
+        r.when = w;
+        return *this;
+    }
+    B& left(int k) {
+        r.caret = Caret::Left;
+        r.caretLeft = k;
+        return *this;
+    }
+    B& leftIfPut(int k) {
+        r.caret = Caret::LeftIfPut;
+        r.caretLeft = k;
+        return *this;
+    }
+    B& word() {
+        r.selectWord = true;
+        return *this;
+    }
+    B& rightEnter() {
+        r.rightEnter = true;
+        return *this;
+    }
+    B& wizard(const char* handler) {
+        r.wizard = handler;
+        return *this;
+    }
     operator Row() const { return r; }
 };
 
 B make(const char* handler, Primitive p, const char* history) {
-    return B{Row{handler, p, "", "", "", {}, history, *history ? History::After : History::None,
-                 Caret::Stay, 0, false, false, ""}};
+    return B{Row{handler,
+                 p,
+                 "",
+                 "",
+                 "",
+                 {},
+                 history,
+                 *history ? History::After : History::None,
+                 Caret::Stay,
+                 0,
+                 false,
+                 false,
+                 ""}};
 }
 B wrap(const char* handler, const char* before, const char* after, const char* history = "") {
     B b = make(handler, Primitive::Wrap, history);

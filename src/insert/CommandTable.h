@@ -16,8 +16,8 @@ enum class History { None, Before, After };
 
 enum class Caret {
     Stay,
-    Left,       // caretLeft columns to the left after the insertion
-    LeftIfPut,  // only when nothing was selected
+    Left,      // caretLeft columns to the left after the insertion
+    LeftIfPut, // only when nothing was selected
 };
 
 struct Row {
@@ -31,8 +31,8 @@ struct Row {
     History when;
     Caret caret;
     int caretLeft;
-    bool selectWord;   // select the word at the caret afterwards
-    bool rightEnter;   // a plain Right and a plain Enter reach the focused control afterwards
+    bool selectWord; // select the word at the caret afterwards
+    bool rightEnter; // a plain Right and a plain Enter reach the focused control afterwards
     // With WizardMode on, this handler (a dialog) runs instead, when someone registered it.
     const char* wizard;
 };

@@ -4,9 +4,13 @@
 
 namespace HexColor {
 
-QString fromColor(const QColor& c) { return Colors::hexColor(c); }
+QString fromColor(const QColor& c) {
+    return Colors::hexColor(c);
+}
 
-QString fromTColor(Colors::TColor c) { return Colors::hexColor(c); }
+QString fromTColor(Colors::TColor c) {
+    return Colors::hexColor(c);
+}
 
 std::optional<QColor> parse(const QString& text) {
     if (text.size() != 6) return std::nullopt;

@@ -92,7 +92,8 @@ QHash<QString, Draw> drawings() {
         field(p, QRectF(2, 3, 28, 26));
         p.drawLine(24, 3, 24, 29);
         p.setPen(QPen(kInk, 1.5));
-        for (int y = 9; y <= 23; y += 5) p.drawLine(6, y, 20, y);
+        for (int y = 9; y <= 23; y += 5)
+            p.drawLine(6, y, 20, y);
     });
     d.insert(QStringLiteral("JvSpeedButton4"), [](QPainter& p) {
         field(p, QRectF(2, 3, 28, 26));
@@ -139,7 +140,8 @@ QHash<QString, Draw> drawings() {
         field(p, QRectF(2, 9, 28, 14));
         p.setBrush(kInk);
         p.setPen(Qt::NoPen);
-        for (int i = 0; i < 4; ++i) p.drawEllipse(QPointF(8 + i * 5.5, 16), 2, 2);
+        for (int i = 0; i < 4; ++i)
+            p.drawEllipse(QPointF(8 + i * 5.5, 16), 2, 2);
     });
     d.insert(QStringLiteral("JvSpeedButton8"), [](QPainter& p) {
         field(p, QRectF(2, 9, 19, 14));
@@ -147,7 +149,8 @@ QHash<QString, Draw> drawings() {
         p.drawRect(QRectF(22, 9, 8, 14));
         p.setBrush(kInk);
         p.setPen(Qt::NoPen);
-        for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(24 + i * 2, 19), 0.8, 0.8);
+        for (int i = 0; i < 3; ++i)
+            p.drawEllipse(QPointF(24 + i * 2, 19), 0.8, 0.8);
     });
 
     // HTML tool bar: the markup each button puts in.
@@ -156,7 +159,8 @@ QHash<QString, Draw> drawings() {
         field(p, QRectF(3, 5, 26, 22));
         p.setBrush(kAccent);
         p.setPen(Qt::NoPen);
-        p.drawPolygon(QPolygonF({QPointF(5, 25), QPointF(13, 14), QPointF(19, 21), QPointF(22, 18), QPointF(27, 25)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(5, 25), QPointF(13, 14), QPointF(19, 21), QPointF(22, 18), QPointF(27, 25)}));
         p.drawEllipse(QPointF(22, 11), 2.5, 2.5);
     });
     d.insert(QStringLiteral("ToolButton43"), [](QPainter& p) {
@@ -167,9 +171,11 @@ QHash<QString, Draw> drawings() {
     d.insert(QStringLiteral("ToolButton46"), [](QPainter& p) {
         p.setBrush(kAccent);
         p.setPen(Qt::NoPen);
-        for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(6, 8 + i * 8), 2.5, 2.5);
+        for (int i = 0; i < 3; ++i)
+            p.drawEllipse(QPointF(6, 8 + i * 8), 2.5, 2.5);
         p.setPen(QPen(kInk, 2));
-        for (int i = 0; i < 3; ++i) p.drawLine(12, 8 + i * 8, 28, 8 + i * 8);
+        for (int i = 0; i < 3; ++i)
+            p.drawLine(12, 8 + i * 8, 28, 8 + i * 8);
     });
     d.insert(QStringLiteral("ToolButton45"), [](QPainter& p) {
         p.setPen(QPen(kInk, 3));
@@ -186,8 +192,10 @@ QHash<QString, Draw> drawings() {
     });
     d.insert(QStringLiteral("ToolButton44"), glyph(QStringLiteral("<!>"), true, false, false, 14));
     d.insert(QStringLiteral("ToolButton14"), [](QPainter& p) {
-        const QColor cs[] = {QColor(0xd6, 0x3a, 0x2a), QColor(0x3a, 0xa6, 0x3a), kAccent, QColor(0xe6, 0xb8, 0x1e)};
-        for (int i = 0; i < 4; ++i) p.fillRect(QRectF(4 + (i % 2) * 13, 4 + (i / 2) * 13, 11, 11), cs[i]);
+        const QColor cs[] = {QColor(0xd6, 0x3a, 0x2a), QColor(0x3a, 0xa6, 0x3a), kAccent,
+                             QColor(0xe6, 0xb8, 0x1e)};
+        for (int i = 0; i < 4; ++i)
+            p.fillRect(QRectF(4 + (i % 2) * 13, 4 + (i / 2) * 13, 11, 11), cs[i]);
     });
     d.insert(QStringLiteral("ToolButton56"), glyph(QStringLiteral("f"), true, true, false, 26));
     d.insert(QStringLiteral("ToolButton88"), glyph(QStringLiteral("M"), true, false, false, 20));

@@ -11,17 +11,22 @@ Fn& hook() {
 }
 } // namespace
 
-void set(Fn fn) { hook() = std::move(fn); }
+void set(Fn fn) {
+    hook() = std::move(fn);
+}
 
-bool available() { return bool(hook()); }
+bool available() {
+    return bool(hook());
+}
 
 void open(Workbench& wb, const QString& path) {
     if (hook()) {
         hook()(path);
         return;
     }
-    wb.dialogs().message(QStringLiteral("Не удалось открыть файл \"%1\": открытие документов недоступно.").arg(path),
-                         Dialogs::Icon::Error, QStringLiteral("Ошибка"));
+    wb.dialogs().message(
+        QStringLiteral("Не удалось открыть файл \"%1\": открытие документов недоступно.").arg(path),
+        Dialogs::Icon::Error, QStringLiteral("Ошибка"));
 }
 
 } // namespace OpenRoutine

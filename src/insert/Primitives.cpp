@@ -9,7 +9,9 @@ void WrapSelection(EditorSurface& editor, const QString& before, const QString& 
     InsertAtSelection(editor, before + editor.selectedText() + after);
 }
 
-void InsertAtSelection(EditorSurface& editor, const QString& text) { editor.replaceSelection(text); }
+void InsertAtSelection(EditorSurface& editor, const QString& text) {
+    editor.replaceSelection(text);
+}
 
 namespace {
 
@@ -37,9 +39,12 @@ void InsertLinesAtCaretLine(EditorSurface& editor, const QStringList& lines) {
         editor.select(anchor->line, anchor->col, caret.line, caret.col);
     }
     editor.beginUpdate();
-    for (int i = 0; i < lines.size(); ++i) editor.insertLine(caret.line + i, lines.at(i));
-    if (anchor) editor.select(anchor->line, anchor->col, caret.line, caret.col);
-    else editor.setCaret(caret.line, caret.col);
+    for (int i = 0; i < lines.size(); ++i)
+        editor.insertLine(caret.line + i, lines.at(i));
+    if (anchor)
+        editor.select(anchor->line, anchor->col, caret.line, caret.col);
+    else
+        editor.setCaret(caret.line, caret.col);
     editor.endUpdate();
     // Line-list changes keep the modified flag as it was; a command that adds lines to the
     // document must still count as an edit, or closing would drop the block without asking.

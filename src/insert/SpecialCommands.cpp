@@ -17,10 +17,13 @@
 namespace {
 
 // Where the Flash player comes from; the object tag names both addresses.
-const char* const kFlashCab = "http://download.macromedia.com/pub/shockwave/cabs/flash/swflash.cab#version=6,0,29,0";
+const char* const kFlashCab =
+    "http://download.macromedia.com/pub/shockwave/cabs/flash/swflash.cab#version=6,0,29,0";
 const char* const kFlashPlayer = "http://www.macromedia.com/go/getflashplayer";
 
-QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+QString folderOf(const QString& path) {
+    return QFileInfo(path).absolutePath();
+}
 
 } // namespace
 
@@ -41,7 +44,10 @@ void SpecialCommands::install() {
 }
 
 QString SpecialCommands::dateText(const QDate& date) {
-    return QStringLiteral("%1.%2.%3 ").arg(date.day()).arg(date.month()).arg(date.year(), 4, 10, QLatin1Char('0'));
+    return QStringLiteral("%1.%2.%3 ")
+        .arg(date.day())
+        .arg(date.month())
+        .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
 QStringList SpecialCommands::flashLines(const QString& path, const QString& quality) {
@@ -71,8 +77,9 @@ QStringList SpecialCommands::metaLines(const QString& author) {
 void SpecialCommands::buttonWizard() {
     EditorSurface& ed = m_wb.editor();
     const QString s = ed.selectedText();
-    const std::optional<QString> value = m_wb.dialogs().input(
-        QStringLiteral("Кнопка"), QStringLiteral("Надпись на кнопке:"), s.isEmpty() ? QStringLiteral("Кнопка") : s);
+    const std::optional<QString> value =
+        m_wb.dialogs().input(QStringLiteral("Кнопка"), QStringLiteral("Надпись на кнопке:"),
+                             s.isEmpty() ? QStringLiteral("Кнопка") : s);
     if (!value) return;
     Primitives::InsertAtSelection(ed, QStringLiteral("<INPUT TYPE=\"button\" VALUE=\"") + *value +
                                           QStringLiteral("\" ONCLICK=\"window.location.href=\">"));
@@ -84,8 +91,8 @@ void SpecialCommands::styleLink() {
     const std::optional<QString> address = m_wb.dialogs().input(
         QStringLiteral("Ссылка со стилем"), QStringLiteral("Введите адрес:"), QStringLiteral("http://"));
     if (!address) return;
-    Primitives::InsertAtSelection(m_wb.editor(), QStringLiteral("<link rel=\"stylesheet\" href=\"") + *address +
-                                                     QStringLiteral("\" type=\"text/css\" />"));
+    Primitives::InsertAtSelection(m_wb.editor(), QStringLiteral("<link rel=\"stylesheet\" href=\"") +
+                                                     *address + QStringLiteral("\" type=\"text/css\" />"));
 }
 
 void SpecialCommands::backgroundSound() {
@@ -97,7 +104,8 @@ void SpecialCommands::backgroundSound() {
     const QString path = m_wb.dialogs().openFile(spec);
     if (path.isEmpty()) return;
     m_soundDir = folderOf(path);
-    Primitives::InsertAtSelection(m_wb.editor(), QStringLiteral("<bgsound src=\"") + path + QStringLiteral("\"loop=1>"));
+    Primitives::InsertAtSelection(m_wb.editor(),
+                                  QStringLiteral("<bgsound src=\"") + path + QStringLiteral("\"loop=1>"));
 }
 
 void SpecialCommands::date() {

@@ -77,7 +77,8 @@ void TextTools::colorText() {
     const std::optional<QColor> c = m_wb.dialogs().color(m_lastColor);
     if (!c) return;
     m_lastColor = *c;
-    Primitives::WrapSelection(m_wb.editor(), QStringLiteral("<FONT COLOR=") + HexColor::fromColor(*c) + QLatin1Char('>'),
+    Primitives::WrapSelection(m_wb.editor(),
+                              QStringLiteral("<FONT COLOR=") + HexColor::fromColor(*c) + QLatin1Char('>'),
                               QStringLiteral("</FONT>"));
 }
 
