@@ -45,6 +45,8 @@ TOptions::TOptions(Workbench& wb) : QDialog(nullptr), m_wb(wb), m_fontDialogFont
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
+    // An open settings window must not keep the program alive once the main window closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(11);
     setFont(f);
