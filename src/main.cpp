@@ -41,7 +41,6 @@ double nowMs() {
 int main(int argc, char** argv) {
     prepareWebEngine();
     if (OpendockVersion() < 1) return 1; // linked at load time from Data/
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     // --quit-when-idle: for the start-up benchmark, print when the window is up and quit.

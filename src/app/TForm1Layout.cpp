@@ -50,6 +50,25 @@ QVBoxLayout* vbox(QWidget* w) {
     return l;
 }
 
+// Resolving a font family the system lacks costs a font-config search: the text boxes get
+// their design fonts when they are first shown.
+class DeferredFont : public QObject {
+public:
+    DeferredFont(QWidget* w, const QFont& f) : QObject(w), m_font(f) { w->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            auto* w = static_cast<QWidget*>(o);
+            w->removeEventFilter(this);
+            w->setFont(m_font);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QFont m_font;
+};
+
 QListWidget* fileList(QWidget* parent, const char* name) {
     auto* l = named(new QListWidget(parent), name);
     l->setUniformItemSizes(true);
@@ -165,7 +184,7 @@ void TForm1::buildLayout() {
                                      QStringLiteral("JvXPToolButton2"), QStringLiteral("Закрыть"), editorArea);
     auto* memoTag = named(new QPlainTextEdit(infoTag), "MemoTag");
     memoTag->setReadOnly(true);
-    memoTag->setFont(QFont(QStringLiteral("Courier New")));
+    new DeferredFont(memoTag, QFont(QStringLiteral("Courier New")));
     infoTag->setContent(memoTag);
     infoTag->setFixedHeight(136);
     infoTag->hide();
@@ -224,7 +243,7 @@ void TForm1::buildLayout() {
     // "Текст": the page's plain text.
     auto* memoText = named(new QPlainTextEdit(textPage), "MemoText");
     memoText->setReadOnly(true);
-    memoText->setFont(QFont(QStringLiteral("Tahoma")));
+    new DeferredFont(memoText, QFont(QStringLiteral("Tahoma")));
     vbox(textPage)->addWidget(memoText);
 
     // HLBDblClick, for both lists: the stored text of the line, without its number.

@@ -4,6 +4,7 @@
 #include "app/TForm1.h"
 #include "app/ToolBarTable.h"
 #include "core/EditorSurface.h"
+#include "core/Icons.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -159,7 +160,7 @@ void TForm1::buildToolBars() {
         btn->setStatusTip(hint.contains(QLatin1Char('|')) ? hint.section(QLatin1Char('|'), 1) : hint);
         btn->setText(str(b.caption));
         btn->setAutoRaise(true);
-        if (*b.icon) btn->setIcon(QIcon::fromTheme(str(b.icon)));
+        if (*b.icon) btn->setIcon(Icons::get(str(b.icon)));
         if (btn->icon().isNull()) btn->setToolButtonStyle(Qt::ToolButtonTextOnly);
         const QString handler = str(b.handler);
         if (!handler.isEmpty()) connect(btn, &QToolButton::clicked, this, [this, handler] { runHandler(handler); });
