@@ -102,10 +102,19 @@ bool Documents::applyLoaded(LoadedDocument doc, const QString& path) {
     const EditorSurface::LineEnd oldEnd = ed.lineEnd();
     // Only a text with a NUL can come out shorter in the editor; keep the old one for that case.
     const QString old = doc.hasNul ? ed.text() : QString();
+    const EditorSurface::Highlighter oldKind = ed.highlighter();
+    // Switching the highlighter restyles the whole text at once, so switch it while the
+    // editor is empty; the file-name refresh that follows then finds the kind in place.
+    const std::optional<FileTypes::Type> type = FileTypes::lookup(path);
+    if (type && type->highlighter != oldKind) {
+        ed.setText(QString());
+        ed.setHighlighter(type->highlighter);
+    }
     ed.setLineEnd(editorLineEnd(doc.format.lineEnd));
     ed.setText(doc.text);
     if (doc.hasNul && ed.length() != doc.text.size()) {
         ed.setLineEnd(oldEnd);
+        if (ed.highlighter() != oldKind) ed.setHighlighter(oldKind);
         ed.setText(old);
         ed.setModified(wasModified);
         showError(QStringLiteral("Файл %1 содержит нулевые байты, которые редактор не может сохранить; "

@@ -55,7 +55,8 @@ void refresh(Workbench& wb, const QString& name) {
     wb.setWindowTitleText(windowTitle(name));
     const std::optional<Type> t = lookup(name);
     if (!t) return;
-    wb.editor().setHighlighter(t->highlighter);
+    // A new lexer restyles the whole text; keep the one in place when the kind is the same.
+    if (wb.editor().highlighter() != t->highlighter) wb.editor().setHighlighter(t->highlighter);
     // Before the settings dialog exists there is no box to write; the refresh runs again then.
     if (!t->language.isEmpty()) wb.settings().setSyntaxType(t->language);
 }
