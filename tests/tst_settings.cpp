@@ -193,8 +193,6 @@ void TestSettings::keysThatActAtStartup() {
     h.writeFile("Settings.ini", ini(body + QStringLiteral("\r\n")));
     h.start();
     QVERIFY2(h.findObject(component), qPrintable(component));
-    if (component == QLatin1String("sepopen") && !shown)
-        QEXPECT_FAIL("", "the menu builder ignores the visible flag of named separators", Continue);
     QCOMPARE(isShown(h, component), shown);
 }
 
@@ -220,7 +218,6 @@ void TestSettings::modeAndUtilityRulesAtStartup() {
         QVERIFY(opt<QLineEdit>("Edit3")->isEnabled() && opt<QLineEdit>("Edit4")->isEnabled());
         QVERIFY(!opt<QCheckBox>("CheckBox27")->isEnabled());
         QVERIFY(checked("CheckBox27"));
-        QEXPECT_FAIL("", "the menu builder ignores the visible flag of named separators", Continue);
         QVERIFY(!h.find<QAction>("seputil")->isVisible());
     }
     {

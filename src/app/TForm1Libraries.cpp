@@ -1,6 +1,6 @@
 // Start-up loading of the tag and script trees and the library folders.
 #include "app/TForm1.h"
-#include "content/FileList.h"
+#include "core/FileList.h"
 #include "core/HistoryLog.h"
 #include "core/StartupProgress.h"
 #include "platform/AppPaths.h"

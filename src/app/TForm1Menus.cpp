@@ -36,7 +36,11 @@ void buildRows(const QVector<MenuTable::Row>& rows, RootFor rootFor, QHash<QStri
         if (r.kind == K::Separator) {
             QAction* sep = new QAction(container);
             sep->setSeparator(true);
-            if (!name.isEmpty()) sep->setObjectName(name);
+            sep->setVisible(r.visible);
+            if (!name.isEmpty()) {
+                sep->setObjectName(name);
+                if (!actions.contains(name)) actions.insert(name, sep);
+            }
             container->addAction(sep);
             continue;
         }
@@ -170,6 +174,12 @@ void TForm1::buildToolBars() {
             m_dropDowns.append({btn, menuName});
         }
         m_buttonHandlers.append({btn, handler});
-        bar->addWidget(btn);
+        if (b.checkable) {
+            btn->setCheckable(true);
+            btn->setChecked(b.checked);
+        }
+        QAction* slot = bar->addWidget(btn);
+        slot->setObjectName(btn->objectName() + QStringLiteral("Action"));
+        if (b.hidden) slot->setVisible(false);
     }
 }

@@ -9,6 +9,16 @@ Button button(const char* bar, const char* name, const char* caption, const char
     return {bar, name, caption, hint, handler, dropDownMenu, icon, false};
 }
 
+Button hiddenAtStart(Button b) {
+    b.hidden = true;
+    return b;
+}
+
+Button downAtStart(Button b) {
+    b.checkable = b.checked = true;
+    return b;
+}
+
 Button sep(const char* bar) {
     return {bar, "", "", "", "", "", "", true};
 }
@@ -34,7 +44,7 @@ QVector<Button> buildButtons() {
         sep("ToolBar1"),
         button("ToolBar1", "ToolButton38", "Обновить", "Обновить", "refresh1Click", "view-refresh"),
         // Hidden until syntax highlighting is switched on.
-        button("ToolBar1", "ToolButtonSyntax", "Обновить синтаксис", "Обновить синтакис", "RefreshSyntax1Click", "tools-check-spelling"),
+        hiddenAtStart(button("ToolBar1", "ToolButtonSyntax", "Обновить синтаксис", "Обновить синтакис", "RefreshSyntax1Click", "tools-check-spelling")),
         sep("ToolBar1"),
         button("ToolBar1", "ToolButton24", "Проверить страницу", "Проверить страницу, используя встроенный обозреватель (F6)", "check1Click", "document-print-preview"),
         button("ToolBar1", "ToolButton5", "Запустить страницу", "Запустить страницу в системном браузере (F5)", "Run1Click", "internet-web-browser"),
@@ -96,7 +106,7 @@ QVector<Button> buildButtons() {
         sep("ToolBarPreview"),
         button("ToolBarPreview", "ToolButton83", "Печать", "Печать", "ToolButton83Click", "document-print"),
         // A check button, down at start.
-        button("ToolBarPreview", "ToolButton58", "Разрешать фоновые звуки", "Разрешать фоновые звуки", "ToolButton58Click", "audio-volume-high"),
+        downAtStart(button("ToolBarPreview", "ToolButton58", "Разрешать фоновые звуки", "Разрешать фоновые звуки", "ToolButton58Click", "audio-volume-high")),
         button("ToolBarPreview", "ToolButton26", "Просмотр HTML-кода в системном редакторе", "Просмотр HTML-кода в системном редакторе", "HTML1Click", "text-html"),
 
         // Tool bar of the inline browser

@@ -13,6 +13,9 @@ struct Button {
     const char* dropDownMenu; // objectName of a menu shown from the button's drop-down, or ""
     const char* icon;         // freedesktop icon-theme name, or ""
     bool separator;
+    bool hidden = false;    // not shown at start (shown later by a setting)
+    bool checkable = false; // a button that stays down
+    bool checked = false;
 };
 
 const QVector<Button>& buttons();

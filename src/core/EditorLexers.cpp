@@ -56,7 +56,7 @@ void defaultColors(QColor* c) {
     c[int(EditorSurface::Token::String)] = QColor(0, 0, 255);
     c[int(EditorSurface::Token::Comment)] = QColor(128, 128, 128);
     c[int(EditorSurface::Token::Number)] = QColor(0, 128, 128);
-    c[int(EditorSurface::Token::Symbol)] = QColor(128, 0, 0);
+    c[int(EditorSurface::Token::Symbol)] = QColor(0, 0, 0);
 }
 
 namespace {

@@ -1,4 +1,4 @@
-#include "content/FileList.h"
+#include "core/FileList.h"
 
 #include <QDir>
 #include <QListWidget>

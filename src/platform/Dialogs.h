@@ -25,6 +25,7 @@ public:
         QString defaultSuffix;
         QString directory;
         QString fileName;
+        QString acceptLabel;  // caption of the OK button, empty for the platform's own
     };
 
     virtual ~Dialogs() = default;

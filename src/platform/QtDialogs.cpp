@@ -71,6 +71,7 @@ FileResult runFileDialog(QWidget* parent, const Dialogs::FileSpec& spec, QFileDi
             dialog.selectNameFilter(filters.at(spec.filterIndex));
     }
     if (!spec.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(spec.defaultSuffix);
+    if (!spec.acceptLabel.isEmpty()) dialog.setLabelText(QFileDialog::Accept, spec.acceptLabel);
     if (!spec.directory.isEmpty()) dialog.setDirectory(spec.directory);
     if (!spec.fileName.isEmpty()) dialog.selectFile(spec.fileName);
     FileResult result;

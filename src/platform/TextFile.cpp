@@ -43,6 +43,8 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
     };
     if (!file.open(QIODevice::WriteOnly)) return fail();
     if (file.write(bytes) != bytes.size()) return fail();
+    // A buffered write that fails late is only seen by the flush; without it commit() succeeds.
+    if (!file.flush()) return fail();
     if (!file.commit()) {
         setError(error, QStringLiteral("Не удалось записать файл %1: %2")
                             .arg(QDir::toNativeSeparators(path), file.errorString()));

@@ -1,7 +1,7 @@
 // The settings dialog: its frame, navigation, "OK", "Отмена", the reset and the accessors the
 // rest of the program reads.
 #include "settings/TOptions.h"
-#include "content/FileList.h"
+#include "core/FileList.h"
 #include "core/CommandRegistry.h"
 #include "core/HistoryLog.h"
 #include "core/Workbench.h"

@@ -78,6 +78,11 @@ QAction* AppHarness::action(const QString& name) const { return m_app ? form().a
 
 QObject* AppHarness::findObject(const QString& name) const {
     if (QAction* a = action(name)) return a;
+    // The main window first: the settings dialog repeats some component names.
+    if (m_app && form().objectName() == name) return &form();
+    if (m_app) {
+        if (QObject* o = form().findChild<QObject*>(name)) return o;
+    }
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == name) return top;
         if (QObject* o = top->findChild<QObject*>(name)) return o;
