@@ -3,6 +3,8 @@
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
 #include "core/Module.h"
+#include "documents/Documents.h"
+#include "insert/OpenRoutine.h"
 #include "core/SettingsView.h"
 #include "core/StartupProgress.h"
 #include "platform/AppPaths.h"
@@ -57,6 +59,10 @@ TForm1::TForm1(Dialogs* dialogs, StartupProgress* progress, QWidget* parent)
     InsertModule::install(*this);
     ContentModule::install(*this);
     PreviewModule::install(*this);
+    // "Открыть файл по курсору" opens through the documents' open routine.
+    OpenRoutine::set([this](const QString& path) {
+        if (Documents* d = Documents::of(*this)) d->openFile(path);
+    });
     wireCommands();
 
     // FormCreate
@@ -167,7 +173,12 @@ void TForm1::dropEvent(QDropEvent* e) {
 }
 
 void TForm1::Memo1KeyUp(int key) {
-    if (key == Qt::Key_F2) runHandler(QStringLiteral("N135Click"));
+    if (key == Qt::Key_F2) {
+        // The menu item's F2 shortcut has already run the command on the key press.
+        QAction* item = action(QStringLiteral("N135"));
+        const bool ranByShortcut = item && item->isEnabled() && item->shortcut() == QKeySequence(Qt::Key_F2);
+        if (!ranByShortcut) runHandler(QStringLiteral("N135Click"));
+    }
     else if (key == Qt::Key_F11) m_editor->moveCaretToEnd();
 }
 
