@@ -207,7 +207,6 @@ void TestDocuments::roundTrip() {
     const QString path = write(QStringLiteral("page.html"), bytes);
     h->dialogs().answerOpenFile(path);
     QVERIFY(h->trigger(QStringLiteral("open1")));
-    QEXPECT_FAIL("all 256 bytes", "EditorSurface::setText stops at a NUL byte (SCI_SETTEXT takes a C string)", Abort);
     QCOMPARE(h->wb().currentFileName(), path);
     QCOMPARE(h->lastHistory(), QStringLiteral("Открыт файл - ") + path);
     QCOMPARE(DocumentFile::encodingName(Documents::of(h->wb())->format()), encoding);

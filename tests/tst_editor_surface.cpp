@@ -216,6 +216,33 @@ private slots:
         QCOMPARE(m_ed->caretColumn(), 4);
     }
 
+    // A large document takes a new highlighter without being styled at once, and is styled right.
+    void highlighterOnALargeDocument() {
+        QString big;
+        while (big.size() < 400 * 1024) big += QStringLiteral("<b class=\"x\">текст</b> <!-- c -->\r\n");
+        m_ed->setHighlighter(EditorSurface::Highlighter::None);
+        m_ed->setText(big);
+        m_ed->setHighlighter(EditorSurface::Highlighter::HTML);
+        auto* sci = m_ed->widget();
+        QCOMPARE(sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH), long(big.toUtf8().size()));
+        sci->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, 200L);
+        QCOMPARE(sci->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 1L), 1L); // tag
+        QCOMPARE(sci->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 4L), 3L); // attribute
+        QCOMPARE(m_ed->highlighter(), EditorSurface::Highlighter::HTML);
+        m_ed->setCaret(3, 2);
+        QCOMPARE(m_ed->caretLine(), 3);
+        m_ed->replaceSelection(QStringLiteral("x"));
+        m_ed->undo();
+        QCOMPARE(m_ed->text(), big);
+    }
+
+    void nulBytesSurviveALoad() {
+        const QByteArray bytes("a\0b\r\nc", 6);
+        m_ed->setTextUtf8(bytes);
+        QCOMPARE(m_ed->textUtf8(), bytes);
+        QCOMPARE(m_ed->lineCount(), 2);
+    }
+
     void bookmarksFollowTheirLine() {
         m_ed->setText(QStringLiteral("a\r\nb\r\nc\r\n"));
         m_ed->setBookmark(3, 1);

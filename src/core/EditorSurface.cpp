@@ -5,6 +5,7 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <Qsci/qscilexer.h>
+#include <Qsci/qscidocument.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -345,27 +346,32 @@ void EditorSurface::endUpdate() {
 
 // ---------- whole text
 
-QString EditorSurface::text() const {
-    const long len = m_sci->SendScintilla(S::SCI_GETLENGTH);
-    QByteArray buf(len + 1, Qt::Uninitialized);
-    m_sci->SendScintilla(S::SCI_GETTEXT, len + 1, buf.data());
-    buf.truncate(len);
-    return QString::fromUtf8(buf);
-}
+QString EditorSurface::text() const { return QString::fromUtf8(textUtf8()); }
 
-void EditorSurface::setText(const QString& text) {
+void EditorSurface::setText(const QString& text) { setTextUtf8(text.toUtf8()); }
+
+void EditorSurface::setTextUtf8(const QByteArray& utf8) {
     const bool ro = m_sci->isReadOnly();
     if (ro) m_sci->setReadOnly(false);
     ++m_updateDepth;
     m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, 0L);
-    const QByteArray bytes = text.toUtf8();
-    m_sci->SendScintilla(S::SCI_SETTEXT, 0UL, bytes.constData());
+    // By length, so a NUL byte does not end the text.
+    m_sci->SendScintilla(S::SCI_CLEARALL);
+    m_sci->SendScintilla(S::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
     m_sci->SendScintilla(S::SCI_EMPTYUNDOBUFFER);
     m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, 1L);
     m_sci->SendScintilla(S::SCI_GOTOPOS, 0L);
     if (ro) m_sci->setReadOnly(true);
     --m_updateDepth;
     notifyChanged();
+}
+
+QByteArray EditorSurface::textUtf8() const {
+    const long len = m_sci->SendScintilla(S::SCI_GETLENGTH);
+    QByteArray buf(len + 1, Qt::Uninitialized);
+    m_sci->SendScintilla(S::SCI_GETTEXT, len + 1, buf.data());
+    buf.truncate(len);
+    return buf;
 }
 
 void EditorSurface::setLines(const QStringList& lines) {
@@ -463,11 +469,35 @@ void EditorSurface::setHighlighter(Highlighter kind) {
     m_kind = kind;
     QsciLexer* old = m_lexer;
     m_lexer = EditorLexers::create(kind, m_sci);
-    m_sci->setLexer(m_lexer);
+    installLexer();
     if (kind == Highlighter::VB) EditorLexers::applyVBScript(m_sci);
     delete old;
     applyFontToStyles();
     applyTokenColors();
+}
+
+// The component styles the whole document when it gets a lexer. It gets it over an empty
+// document instead, and the real one then takes the lexer by its id: styled as it is shown.
+void EditorSurface::installLexer() {
+    if (m_sci->SendScintilla(S::SCI_GETLENGTH) < 256 * 1024) {
+        m_sci->setLexer(m_lexer);
+        return;
+    }
+    const QsciDocument real = m_sci->document();
+    m_sci->setDocument(QsciDocument());
+    m_sci->setLexer(m_lexer);
+    m_sci->setDocument(real);
+    if (!m_lexer) {
+        m_sci->SendScintilla(S::SCI_SETLEXER, static_cast<unsigned long>(S::SCLEX_CONTAINER));
+        return;
+    }
+    if (m_lexer->lexer()) m_sci->SendScintilla(S::SCI_SETLEXERLANGUAGE, 0UL, m_lexer->lexer());
+    else m_sci->SendScintilla(S::SCI_SETLEXER, static_cast<unsigned long>(m_lexer->lexerId()));
+    for (int k = 0; k <= 8; ++k) {
+        const char* words = m_lexer->keywords(k + 1);
+        m_sci->SendScintilla(S::SCI_SETKEYWORDS, static_cast<unsigned long>(k), words ? words : "");
+    }
+    m_lexer->refreshProperties();
 }
 
 QColor EditorSurface::tokenColor(Token t) const { return m_colors[int(t)]; }

@@ -57,6 +57,8 @@ public:
     // --- whole text (load and assign set everything, clear undo)
     QString text() const;
     void setText(const QString& text); // the loaded document; not an undo step
+    void setTextUtf8(const QByteArray& utf8); // the same from UTF-8 bytes (NUL bytes kept)
+    QByteArray textUtf8() const;
     void setLines(const QStringList& lines);
     LineEnd lineEnd() const { return m_lineEnd; }
     void setLineEnd(LineEnd e);
@@ -136,6 +138,7 @@ private:
     QString rangeText(long start, long end) const;
     void listChange(const std::function<void()>& change);
     void notifyChanged();
+    void installLexer();
     void applyFontToStyles();
     void applyTokenColors();
     QsciLexer* makeLexer(Highlighter kind);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "documents/DocumentFile.h"
 
 #include "platform/TextFile.h"
@@ -55,6 +56,18 @@ bool decode(const QByteArray& bytes, const QString& name, LoadedDocument* out, Q
         return false;
     }
     out->hasNul = bytes.contains('\0');
+    // UTF-8 goes to the editor as bytes: no decode to UTF-16 and back.
+    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    const bool ascii = !bom && std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
+    if (!ascii && Codec::isValidUtf8(bytes)) {
+        out->utf8 = bom ? bytes.mid(3) : bytes;
+        out->format.encoding = Codec::Encoding::Utf8;
+        out->format.bom = bom;
+        out->format.lineEnd = Codec::LineEnd::CrLf;
+        const qsizetype nl = out->utf8.indexOf('\n'), cr = out->utf8.indexOf('\r');
+        if (nl >= 0 && (cr < 0 || nl < cr)) out->format.lineEnd = Codec::LineEnd::Lf;
+        return true;
+    }
     Codec::DecodedText d = Codec::decodeDocument(bytes);
     out->text = std::move(d.text);
     out->format.encoding = d.encoding;

@@ -111,8 +111,10 @@ bool Documents::applyLoaded(LoadedDocument doc, const QString& path) {
         ed.setHighlighter(type->highlighter);
     }
     ed.setLineEnd(editorLineEnd(doc.format.lineEnd));
-    ed.setText(doc.text);
-    if (doc.hasNul && ed.length() != doc.text.size()) {
+    if (!doc.utf8.isEmpty()) ed.setTextUtf8(doc.utf8);
+    else ed.setText(doc.text);
+    const qsizetype loadedBytes = doc.utf8.isEmpty() ? doc.text.toUtf8().size() : doc.utf8.size();
+    if (doc.hasNul && ed.textUtf8().size() != loadedBytes) {
         ed.setLineEnd(oldEnd);
         if (ed.highlighter() != oldKind) ed.setHighlighter(oldKind);
         ed.setText(old);
