@@ -43,7 +43,6 @@ EditorSurface::EditorSurface(QWidget* parent, const QString& name, bool mainEdit
     setObjectName(name + QStringLiteral("Surface"));
     m_sci->setUtf8(true);
     m_sci->SendScintilla(S::SCI_SETEOLMODE, S::SC_EOL_CRLF);
-    m_sci->SendScintilla(S::SCI_ALLOCATELINECHARACTERINDEX, S::SC_LINECHARACTERINDEX_UTF16);
     // Insert and delete notifications make the component convert the text before the change
     // to UTF-16 for its accessibility events: a whole-document pass per keystroke. Changes are
     // reported from our own operations and from the content-update notification instead.
@@ -140,8 +139,23 @@ QString EditorSurface::rangeText(long start, long end) const {
 }
 
 // Offsets count a line break as two characters whatever the document's line ends are.
+// The per-line character index makes offsets cheap, but keeping it up while a large file loads
+// costs as much as the load: it is built when an offset is first asked for.
+void EditorSurface::ensureCharacterIndex() const {
+    if (m_characterIndex) return;
+    m_sci->SendScintilla(S::SCI_ALLOCATELINECHARACTERINDEX, S::SC_LINECHARACTERINDEX_UTF16);
+    m_characterIndex = true;
+}
+
+void EditorSurface::dropCharacterIndex() {
+    if (!m_characterIndex) return;
+    m_sci->SendScintilla(S::SCI_RELEASELINECHARACTERINDEX, S::SC_LINECHARACTERINDEX_UTF16);
+    m_characterIndex = false;
+}
+
 long EditorSurface::offsetToPosition(int offset) const {
     if (offset <= 0) return 0;
+    ensureCharacterIndex();
     const int lines = lineCount();
     const bool lf = m_lineEnd == LineEnd::Lf;
     auto lineStartOffset = [&](int l) {
@@ -158,6 +172,7 @@ long EditorSurface::offsetToPosition(int offset) const {
 }
 
 int EditorSurface::positionToOffset(long position) const {
+    ensureCharacterIndex();
     long line = m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, position);
     long idx = m_sci->SendScintilla(S::SCI_INDEXPOSITIONFROMLINE, line, S::SC_LINECHARACTERINDEX_UTF16);
     return int(idx + (m_lineEnd == LineEnd::Lf ? line : 0) + columnOf(position));
@@ -357,6 +372,7 @@ void EditorSurface::setTextUtf8(const QByteArray& utf8) {
     m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, 0L);
     // By length, so a NUL byte does not end the text.
     m_sci->SendScintilla(S::SCI_CLEARALL);
+    dropCharacterIndex();
     m_sci->SendScintilla(S::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
     m_sci->SendScintilla(S::SCI_EMPTYUNDOBUFFER);
     m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, 1L);

@@ -139,6 +139,8 @@ private:
     void listChange(const std::function<void()>& change);
     void notifyChanged();
     void installLexer();
+    void ensureCharacterIndex() const;
+    void dropCharacterIndex();
     void applyFontToStyles();
     void applyTokenColors();
     QsciLexer* makeLexer(Highlighter kind);
@@ -152,6 +154,7 @@ private:
     int m_fontPixels = 13;
     bool m_modifiedOverride = false; // set when a line-list change emptied the undo buffer
     int m_updateDepth = 0;
+    mutable bool m_characterIndex = false;
     bool m_beyondEof = false;
     bool m_doubleClickLine = false;
     QMenu* m_menu = nullptr;
