@@ -2,6 +2,7 @@
 #include "app/TForm1.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
+#include "core/SettingsView.h"
 #include "support/AppHarness.h"
 
 #include <QTest>
@@ -85,6 +86,30 @@ private slots:
         QCOMPARE(h.form().windowTitle(), QStringLiteral("Страница.html - Pagelor"));
         QCOMPARE(h.wb().currentFileName(), QStringLiteral("Страница.html"));
         QCOMPARE(h.progress().steps.last().second, QStringLiteral("Запуск"));
+    }
+
+    // The first argument opens at show time and gets its highlighter once the settings exist.
+    void commandLineFileOpensWithItsHighlighter_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("php page") << "page.php" << true;
+        QTest::newRow("missing file") << "missing.php" << false;
+    }
+    void commandLineFileOpensWithItsHighlighter() {
+        QFETCH(QString, name);
+        QFETCH(bool, opened);
+        AppHarness h;
+        if (opened) h.writeFile(name, "<?php echo 1; ?>\r\n");
+        h.start(h.path(name));
+        if (opened) {
+            QCOMPARE(h.wb().currentFileName(), h.path(name));
+            QCOMPARE(h.text(), QStringLiteral("<?php echo 1; ?>\r\n"));
+            QCOMPARE(h.editor().highlighter(), EditorSurface::Highlighter::PHP);
+            QCOMPARE(h.wb().settings().syntaxType(), QStringLiteral("PHP"));
+        } else {
+            QCOMPARE(h.wb().currentFileName(), QStringLiteral("Страница.html"));
+            QCOMPARE(h.editor().caretLine(), 6);
+        }
     }
 
     void missingTreeFileIsReported() {
