@@ -92,6 +92,9 @@ std::vector<Styles> stylesFor(H kind) {
 } // namespace
 
 void applyColors(QsciScintilla* sci, QsciLexer* lexer, H kind, const QColor* colors) {
+    // One paper for every token: the lexers' own tinted backgrounds (DOCTYPE, script blocks)
+    // would fight with the current-line and selection colours.
+    if (lexer) lexer->setPaper(QColor(255, 255, 255), -1);
     const auto table = stylesFor(kind);
     for (int t = 0; t < int(table.size()); ++t) {
         for (int style : table[t]) {

@@ -531,8 +531,9 @@ void EditorSurface::copyColorsFrom(const EditorSurface& other) {
 void EditorSurface::applyTokenColors() { EditorLexers::applyColors(m_sci, m_lexer, m_kind, m_colors); }
 
 void EditorSurface::applyFontToStyles() {
+    // The component sizes styles in points: 13 pixels at the usual 96 dpi.
     QFont f(m_fontName);
-    f.setPixelSize(m_fontPixels);
+    f.setPointSizeF(m_fontPixels * 72.0 / 96.0);
     f.setStyleHint(QFont::Monospace);
     if (m_lexer) {
         m_lexer->setDefaultFont(f);
