@@ -9,7 +9,7 @@
 #include "core/Workbench.h"
 #include "documents/DocumentPropertiesDialog.h"
 #include "documents/Documents.h"
-#include "documents/FileDialogSpecs.h"
+#include "documents/DocumentDialogs.h"
 #include "documents/PageKinds.h"
 #include "platform/Codec.h"
 #include "platform/Registry.h"

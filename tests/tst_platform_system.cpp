@@ -412,7 +412,7 @@ void TestPlatformSystem::scriptedAnswersInOrder() {
     QCOMPARE(d.openFile(spec, &filter), QString("/tmp/a.html"));
     QCOMPARE(filter, 2);
     QCOMPARE(d.saveFile(spec, &filter), QString("/tmp/b.html"));
-    QCOMPARE(filter, 1); // none scripted: the spec's own choice
+    QCOMPARE(filter, 1); // none scripted: the file spec's own filter index
     QCOMPARE(d.color(Qt::blue), std::optional<QColor>(QColor(Qt::red)));
     d.message("two", Dialogs::Icon::None, {});
     d.beep();

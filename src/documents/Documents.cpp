@@ -5,7 +5,7 @@
 #include "core/HistoryLog.h"
 #include "core/SettingsView.h"
 #include "core/Workbench.h"
-#include "documents/FileDialogSpecs.h"
+#include "documents/DocumentDialogs.h"
 #include "documents/FileTypes.h"
 #include "documents/UrlDownload.h"
 #include "platform/Dialogs.h"

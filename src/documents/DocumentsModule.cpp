@@ -4,7 +4,7 @@
 #include "core/SettingsView.h"
 #include "core/Workbench.h"
 #include "documents/Documents.h"
-#include "documents/FileDialogSpecs.h"
+#include "documents/DocumentDialogs.h"
 #include "documents/FileTypes.h"
 #include "documents/PageKinds.h"
 #include "platform/Dialogs.h"
@@ -27,7 +27,7 @@ void DocumentsModule::install(Workbench& wb) {
         const bool wizard =
             wb.settings().wizardAfterOpen() && wb.commands().has(QStringLiteral("PageWizardShow"));
         if (wizard) wb.commands().run(QStringLiteral("PageWizardOpenMode"));
-        const QString path = wb.dialogs().openFile(FileDialogSpecs::openDialog());
+        const QString path = wb.dialogs().openFile(DocumentDialogs::openDialog());
         if (!path.isEmpty()) {
             docs->stopDownload();
             docs->openFile(path);

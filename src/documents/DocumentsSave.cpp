@@ -2,7 +2,7 @@
 #include "core/HistoryLog.h"
 #include "core/Workbench.h"
 #include "documents/Documents.h"
-#include "documents/FileDialogSpecs.h"
+#include "documents/DocumentDialogs.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 
@@ -50,7 +50,7 @@ bool Documents::save() {
 bool Documents::saveAs() {
     const QString current = m_wb.currentFileName();
     const QString path = m_wb.dialogs().saveFile(
-        FileDialogSpecs::saveDialog(m_defaultExtension, m_projectFolder, QFileInfo(current).fileName()));
+        DocumentDialogs::saveDialog(m_defaultExtension, m_projectFolder, QFileInfo(current).fileName()));
     if (path.isEmpty()) return false;
     if (!writeDocument(path)) return false;
     m_wb.setCurrentFileName(path);

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The open and save dialogs of documents (OpenDialog1, SaveDialog1).
-namespace FileDialogSpecs {
+namespace DocumentDialogs {
 
 // Filters written as "name|masks|name|masks"; turned into Qt filter text (masks in
 // parentheses, blank-separated, "*.*" meaning every file).
@@ -14,4 +14,4 @@ Dialogs::FileSpec openDialog();
 Dialogs::FileSpec saveDialog(const QString& defaultExtension, const QString& directory,
                              const QString& fileName);
 
-} // namespace FileDialogSpecs
+} // namespace DocumentDialogs

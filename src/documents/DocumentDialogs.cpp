@@ -1,8 +1,8 @@
-#include "documents/FileDialogSpecs.h"
+#include "documents/DocumentDialogs.h"
 
 #include <QStringList>
 
-namespace FileDialogSpecs {
+namespace DocumentDialogs {
 
 namespace {
 
@@ -61,4 +61,4 @@ Dialogs::FileSpec saveDialog(const QString& defaultExtension, const QString& dir
     return s;
 }
 
-} // namespace FileDialogSpecs
+} // namespace DocumentDialogs
