@@ -1,10 +1,6 @@
 // Opening and saving large pages (HTML, 40% Cyrillic, UTF-8) through the documents' own open
 // routine and save, beside the raw read + decode and encode + write of the same bytes.
-#include "core/CommandRegistry.h"
-#include "core/EditorSurface.h"
-#include "core/HistoryLog.h"
-#include "core/SettingsView.h"
-#include "core/Workbench.h"
+#include "support/BenchWorkbench.h"
 #include "documents/Documents.h"
 #include "documents/FileTypes.h"
 #include "platform/Codec.h"
@@ -22,64 +18,6 @@
 #include <memory>
 
 namespace {
-
-QApplication* app() {
-    static int argc = 1;
-    static char name[] = "bench_documents";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return a;
-}
-
-// The main window as far as the documents need it.
-class BenchWorkbench : public Workbench {
-public:
-    BenchWorkbench() {
-        m_window.resize(1000, 700);
-        ed = new EditorSurface(&m_window);
-        m_window.setCentralWidget(ed->widget());
-        m_window.show();
-        dlg.setParentWindow(&m_window);
-    }
-    EditorSurface& editor() override { return *ed; }
-    HistoryLog& history() override { return hist; }
-    ErrorConsole& errors() override { return err; }
-    Dialogs& dialogs() override { return dlg; }
-    SettingsView& settings() override { return set; }
-    CommandRegistry& commands() override { return cmds; }
-    QString currentFileName() const override { return name; }
-    void setCurrentFileName(const QString& n) override {
-        name = n;
-        if (refresh) refresh(n);
-    }
-    void setFileNameRefresh(std::function<void(const QString&)> fn) override { refresh = std::move(fn); }
-    void setStatusText(int i, const QString& t) override { status[i] = t; }
-    QString statusText(int i) const override { return status[i]; }
-    void setWindowTitleText(const QString& t) override { m_window.setWindowTitle(t); }
-    QWidget* window() override { return &m_window; }
-    QAction* action(const QString&) override { return nullptr; }
-    QMenu* menu(const QString&) override { return nullptr; }
-    QWidget* widget(const QString&) override { return nullptr; }
-    void setCloseAllowed(bool) override {}
-    QStringList droppedFiles() const override { return {}; }
-    QString commandLineFile() const override { return {}; }
-    QString handedOverFile() const override { return {}; }
-    QTimer* previewTimer() override { return nullptr; }
-
-    QMainWindow m_window;
-    EditorSurface* ed = nullptr;
-    HistoryLog hist;
-    ErrorConsole err;
-    ScriptedDialogs dlg;
-    SettingsView set;
-    CommandRegistry cmds;
-    QString name = Workbench::untitledName();
-    QString status[6];
-    std::function<void(const QString&)> refresh;
-};
 
 QByteArray page(qint64 bytes) {
     // Per line about 40% of the characters are Cyrillic.
@@ -113,9 +51,9 @@ Files& files() {
 }
 
 BenchWorkbench& bench() {
-    app();
     static BenchWorkbench* wb = [] {
         auto* w = new BenchWorkbench;
+        w->show();
         new Documents(*w);
         w->setFileNameRefresh([w](const QString& n) { FileTypes::refresh(*w, n); });
         return w;
@@ -164,10 +102,10 @@ void BM_Open(benchmark::State& state) {
     resetPeak();
     for (auto _ : state) {
         docs->openFile(path);
-        benchmark::DoNotOptimize(wb.ed->widget()->grab()); // paints, so the visible lines get styled
+        benchmark::DoNotOptimize(wb.editor().widget()->grab()); // paints, so the visible lines get styled
     }
     finish(state, size);
-    state.counters["lines"] = wb.ed->lineCount();
+    state.counters["lines"] = wb.editor().lineCount();
 }
 
 void BM_EncodeWrite(benchmark::State& state) {
@@ -194,7 +132,7 @@ void BM_Save(benchmark::State& state) {
     wb.setCurrentFileName(out);
     resetPeak();
     for (auto _ : state) {
-        wb.ed->setModified(true);
+        wb.editor().setModified(true);
         docs->save();
     }
     finish(state, QFileInfo(path).size());
@@ -208,7 +146,7 @@ BENCHMARK(BM_EncodeWrite)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    app();
+    benchApplication();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

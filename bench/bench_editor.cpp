@@ -1,6 +1,7 @@
 // EditorSurface operations on a 10 MB document: each must cost what the touched text costs,
 // not what the document costs.
 #include "core/EditorSurface.h"
+#include "support/BenchWorkbench.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>
@@ -10,17 +11,6 @@
 #include <sys/resource.h>
 
 namespace {
-QApplication* app() {
-    static int argc = 1;
-    static char name[] = "bench_editor";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return a;
-}
-
 QString tenMegabytes() {
     QString line = QStringLiteral("<p class=\"text\">Строка текста with some <b>markup</b> and words, ещё слова.</p>");
     QString out;
@@ -30,7 +20,7 @@ QString tenMegabytes() {
 }
 
 struct Fixture {
-    QApplication* application = app();
+    QApplication* application = benchApplication();
     QWidget window;
     std::unique_ptr<EditorSurface> editor;
     Fixture() {
@@ -52,11 +42,7 @@ Fixture& fixture() {
     return f;
 }
 
-void peak(benchmark::State& state) {
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    state.counters["peak_rss_MB"] = double(ru.ru_maxrss) / 1024.0;
-}
+void peak(benchmark::State& state) { state.counters["peak_rss_MB"] = peakRssMegabytes(); }
 
 void BM_WrapSelection(benchmark::State& state) {
     Fixture& f = fixture();

@@ -1,11 +1,7 @@
 // Markup commands on a 10 MB document: each must cost what the inserted text costs, not what
 // the document costs.
-#include "core/CommandRegistry.h"
-#include "core/EditorSurface.h"
-#include "core/HistoryLog.h"
 #include "core/Module.h"
-#include "core/SettingsView.h"
-#include "core/Workbench.h"
+#include "support/BenchWorkbench.h"
 #include "platform/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -17,61 +13,9 @@
 
 namespace {
 
-QApplication* app() {
-    static int argc = 1;
-    static char name[] = "bench_insert";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return a;
-}
-
 class TemplateSettings : public SettingsView {
 public:
     bool wizardMode() const override { return false; }
-};
-
-// Just enough of the main window for the insert commands.
-class BenchWorkbench : public Workbench {
-public:
-    BenchWorkbench() {
-        m_editor = std::make_unique<EditorSurface>(&m_window);
-        m_editor->widget()->resize(800, 600);
-        m_window.resize(800, 600);
-    }
-    EditorSurface& editor() override { return *m_editor; }
-    HistoryLog& history() override { return m_history; }
-    ErrorConsole& errors() override { return m_errors; }
-    Dialogs& dialogs() override { return m_dialogs; }
-    SettingsView& settings() override { return m_settings; }
-    CommandRegistry& commands() override { return m_commands; }
-    QString currentFileName() const override { return untitledName(); }
-    void setCurrentFileName(const QString&) override {}
-    void setFileNameRefresh(std::function<void(const QString&)>) override {}
-    void setStatusText(int, const QString&) override {}
-    QString statusText(int) const override { return {}; }
-    void setWindowTitleText(const QString&) override {}
-    QWidget* window() override { return &m_window; }
-    QAction* action(const QString&) override { return nullptr; }
-    QMenu* menu(const QString&) override { return nullptr; }
-    QWidget* widget(const QString&) override { return nullptr; }
-    void setCloseAllowed(bool) override {}
-    QStringList droppedFiles() const override { return {}; }
-    QString commandLineFile() const override { return {}; }
-    QString handedOverFile() const override { return {}; }
-    QTimer* previewTimer() override { return nullptr; }
-
-    ScriptedDialogs m_dialogs;
-
-private:
-    QWidget m_window;
-    std::unique_ptr<EditorSurface> m_editor;
-    HistoryLog m_history;
-    ErrorConsole m_errors;
-    TemplateSettings m_settings;
-    CommandRegistry m_commands;
 };
 
 QString document(int size) {
@@ -87,8 +31,7 @@ QString document(int size) {
 constexpr int kTenMegabytes = 10 * 1024 * 1024;
 
 struct Fixture {
-    QApplication* application = app();
-    BenchWorkbench wb;
+    BenchWorkbench wb{std::make_unique<TemplateSettings>()};
     explicit Fixture(int size) {
         InsertModule::install(wb);
         wb.editor().setText(document(size));
