@@ -21,6 +21,7 @@ public:
     enum class Highlighter { None, SQL, Java, JScript, VB, HTML, Perl, INI, PHP, CSharp };
     enum class Token { PlainText, ReservedWord, Identifier, String, Comment, Number, Symbol };
     static constexpr int TokenCount = 7;
+    static constexpr int kBookmarkMarker = 0; // markers 0..9 are the ten bookmarks
     enum class LineEnd { CrLf, Lf };
 
     // Creates the editor widget (objectName = name) as a child of parent.
