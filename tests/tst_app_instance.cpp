@@ -26,6 +26,7 @@ struct Installed {
     QTemporaryDir dir;
     QTemporaryDir config;
     QString program;
+    QString runtime;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     Installed() {
         const QString build = QStringLiteral(PAGELOR_BUILD_DIR);
@@ -33,7 +34,7 @@ struct Installed {
         QFile::copy(build + QStringLiteral("/Pagelor"), program);
         copyTree(build + QStringLiteral("/Data"), dir.filePath(QStringLiteral("Data")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-        const QString runtime = config.filePath(QStringLiteral("runtime"));
+        runtime = config.filePath(QStringLiteral("runtime"));
         QDir().mkpath(runtime);
         QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
@@ -50,9 +51,11 @@ struct Installed {
     }
 };
 
-// The first instance is up once it holds the lock; give it time to finish starting.
-void waitUntilRunning(QProcess* p) {
-    QTest::qWait(1500);
+// The first instance is up once its socket is there (a slow machine may take a while).
+void waitUntilRunning(QProcess* p, const QString& runtimeDir) {
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(runtimeDir).entryList({QStringLiteral("*.sock")}, QDir::System | QDir::Files).isEmpty(),
+                             20000);
+    QTest::qWait(300);
     QCOMPARE(p->state(), QProcess::Running);
 }
 } // namespace
@@ -78,19 +81,19 @@ private slots:
     void secondStartHandsOverAndEnds() {
         Installed app;
         QScopedPointer<QProcess> first(app.start({}));
-        waitUntilRunning(first.data());
+        waitUntilRunning(first.data(), app.runtime);
         const QString file = app.dir.filePath(QStringLiteral("page.html"));
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("<html></html>\r\n");
         f.close();
         QScopedPointer<QProcess> second(app.start({QStringLiteral("page.html")}));
-        QVERIFY(second->waitForFinished(10000));
+        QVERIFY(second->waitForFinished(30000));
         QCOMPARE(second->exitCode(), 0);
         QCOMPARE(first->state(), QProcess::Running);
         // The first instance took the path and emptied the value.
         Registry key(QString::fromLatin1(InstanceKey::path()));
-        QTRY_COMPARE_WITH_TIMEOUT(key.readString(QStringLiteral("ParamStr1")).value_or(QStringLiteral("?")), QString(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(key.readString(QStringLiteral("ParamStr1")).value_or(QStringLiteral("?")), QString(), 20000);
         first->kill();
         first->waitForFinished();
     }
@@ -99,7 +102,8 @@ private slots:
         Installed app;
         InstanceKey::setAllowOneCopy(false);
         QScopedPointer<QProcess> first(app.start({}));
-        waitUntilRunning(first.data());
+        QTest::qWait(2000); // no lock and no socket to wait for
+        QCOMPARE(first->state(), QProcess::Running);
         QScopedPointer<QProcess> second(app.start({}));
         QVERIFY(!second->waitForFinished(2500));
         QCOMPARE(second->state(), QProcess::Running);
