@@ -1,5 +1,6 @@
 // Settings.ini: first start, round trip, the keys that act at start-up, garbage, a failed save.
 #include "support/AppHarness.h"
+#include "tst_settings_fixture.h"
 #include "app/TForm1.h"
 #include "core/EditorSurface.h"
 #include "core/SettingsView.h"
@@ -17,33 +18,14 @@
 #include <QTest>
 #include <QToolBar>
 
+using namespace SettingsTest;
+
 namespace {
 QByteArray ini(const QString& body) { return Codec::encode1251(QStringLiteral("[Settings]\r\n") + body); }
 
-QWidget* options() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("Options")) return w;
-    return nullptr;
-}
-template <class T> T* opt(const char* name) {
-    QWidget* o = options();
-    return o ? o->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-}
 bool checked(const char* box) {
     auto* b = opt<QAbstractButton>(box);
     return b && b->isChecked();
-}
-// A menu item, a tool-bar button (by its tool-bar action: a button may sit in the overflow) or
-// a widget.
-bool isShown(const AppHarness& h, const QString& name) {
-    QObject* o = h.findObject(name);
-    if (auto* a = qobject_cast<QAction*>(o)) return a->isVisible();
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w) return false;
-    if (auto* bar = qobject_cast<QToolBar*>(w->parentWidget()))
-        for (QAction* a : bar->actions())
-            if (bar->widgetForAction(a) == w) return a->isVisible();
-    return !w->isHidden();
 }
 // The written file as key -> value, in order.
 QList<QPair<QString, QString>> entries(const QByteArray& bytes) {

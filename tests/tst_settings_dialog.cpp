@@ -1,6 +1,7 @@
 // The settings dialog: showing, OK and Cancel, the reset, command modes, insertion groups,
 // utilities and browsers, syntax colours, the preview and colour schemes.
 #include "support/AppHarness.h"
+#include "tst_settings_fixture.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
 #include "core/SettingsView.h"
@@ -30,30 +31,13 @@
 
 using Token = EditorSurface::Token;
 
+using namespace SettingsTest;
+
 namespace {
-QWidget* options() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("Options")) return w;
-    return nullptr;
-}
-template <class T> T* opt(const char* name) {
-    QWidget* o = options();
-    return o ? o->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-}
 void click(const char* name) {
     auto* b = opt<QAbstractButton>(name);
     QVERIFY2(b && b->isEnabled(), name);
     b->click();
-}
-bool isShown(const AppHarness& h, const QString& name) {
-    QObject* o = h.findObject(name);
-    if (auto* a = qobject_cast<QAction*>(o)) return a->isVisible();
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w) return false;
-    if (auto* bar = qobject_cast<QToolBar*>(w->parentWidget()))
-        for (QAction* a : bar->actions())
-            if (bar->widgetForAction(a) == w) return a->isVisible();
-    return !w->isHidden();
 }
 const char* const kStandardHidden[] = {"Project1", "popupEditor1", "N71", "sep5", "OfflineMode1"};
 const char* const kSomeStandardShown[] = {"Delline1", "sep1", "RefreshSyntax1", "FontEditor1", "N2", "plink",
