@@ -7,6 +7,7 @@
 #include "support/AppHarness.h"
 
 #include <QAction>
+#include <QDir>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
@@ -221,6 +222,20 @@ private slots:
         h.stop();
         QCOMPARE(h.readFile("HistoryLogs.log"), Codec::encode1251(QStringLiteral("Второй\r\n")));
         QCOMPARE(h.readFile("Errors.log"), Codec::encode1251(QStringLiteral("Ошибка\r\n")));
+    }
+
+    // Window.ini that cannot be written: the reason is shown and the logs are not written.
+    void failedWindowStateWriteIsReported() {
+        AppHarness h;
+        QDir().mkpath(h.path("Window.ini")); // a folder where the file should go
+        h.start();
+        h.form().history().append(QStringLiteral("Строка"));
+        h.stop();
+        const QStringList shown = h.dialogs().messages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.first().contains(QStringLiteral("Window.ini")));
+        QVERIFY(!h.fileExists("HistoryLogs.log"));
+        QVERIFY(!h.fileExists("Errors.log"));
     }
 
     void menuBarsFollowThePage() {
