@@ -389,8 +389,6 @@ void TestInsert::commandRows() {
 }
 
 // Until the dialogs exist, WizardMode on runs the template branch of the dialog commands.
-
-// Until the dialogs exist, WizardMode on runs the template branch of the dialog commands.
 void TestInsert::wizardModeOnFallsBackWhileNoDialog_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("after");
@@ -462,7 +460,6 @@ void TestInsert::linesAboveTheCaretLine() {
     QCOMPARE(h->editor().lines(),
              QStringList({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("<?PHP"), QString(),
                           QStringLiteral("?>"), QStringLiteral("three")}));
-    qDebug() << InsertMarks::render(h->editor());
     QCOMPARE(h->editor().caretLine(), 2);
     QCOMPARE(h->editor().caretColumn(), 3);
 }

@@ -28,6 +28,8 @@ private slots:
     void rightAndEnterArrivePlain();
     void metaDefinitionUsesTheName_data();
     void metaDefinitionUsesTheName();
+    void dialogDetails();
+    void colorDialogsStartFromTheirLastChoice();
     void scriptFromFile();
     void openFileAtCursor();
     void dateText_data();
@@ -50,12 +52,16 @@ void TestInsertTools::buttonInputBox() {
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().title, QStringLiteral("Кнопка"));
     QCOMPARE(asked.first().text, QStringLiteral("Надпись на кнопке:"));
+    QCOMPARE(asked.first().file.fileName, QStringLiteral("Пуск")); // the preset
 
     prepare(QStringLiteral("¦"));
     h->dialogs().answerInput(QString());
     QVERIFY(h->trigger(QStringLiteral("JvSpeedButton1")));
     QCOMPARE(InsertMarks::render(h->editor()),
              QStringLiteral("<INPUT TYPE=\"button\" VALUE=\"\" ONCLICK=\"window.location.href=¦\">"));
+    asked = h->dialogs().asked(QStringLiteral("input"));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().file.fileName, QStringLiteral("Кнопка"));
 
     // Cancel inserts nothing, yet the history line is there.
     prepare(QStringLiteral("ab¦"));
@@ -160,8 +166,6 @@ void TestInsertTools::dialogCommands() {
 }
 
 // Some commands append their line first, so a cancelled dialog still leaves it; others not.
-
-// Some commands append their line first, so a cancelled dialog still leaves it; others not.
 void TestInsertTools::historyBeforeTheDialog_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("history");
@@ -245,6 +249,67 @@ void TestInsertTools::metaDefinitionUsesTheName() {
     QCOMPARE(appended(), QString());
 }
 
+// What each dialog is asked with: captions, presets, the OK button's caption.
+void TestInsertTools::dialogDetails() {
+    prepare(QStringLiteral("‹x›¦"));
+    QVERIFY(h->trigger(QStringLiteral("LinkToFile1")));
+    auto asked = h->dialogs().asked(QStringLiteral("openFile"));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().file.acceptLabel, QStringLiteral("Указать"));
+    QVERIFY(asked.first().file.filter.isEmpty());
+
+    prepare(QStringLiteral("¦"));
+    QVERIFY(h->trigger(QStringLiteral("N143")));
+    asked = h->dialogs().asked(QStringLiteral("input"));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().title, QStringLiteral("Ссылка со стилем"));
+    QCOMPARE(asked.first().text, QStringLiteral("Введите адрес:"));
+    QCOMPARE(asked.first().file.fileName, QStringLiteral("http://"));
+
+    prepare(QStringLiteral("¦"));
+    QVERIFY(h->trigger(QStringLiteral("fileinset1")));
+    asked = h->dialogs().asked(QStringLiteral("openFiles"));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().file.title, QStringLiteral("Открыть"));
+    QVERIFY(asked.first().file.filter.isEmpty());
+
+    prepare(QStringLiteral("¦"));
+    QVERIFY(h->trigger(QStringLiteral("N132")));
+    asked = h->dialogs().asked(QStringLiteral("openFile"));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().file.filter.split(QStringLiteral(";;")),
+             QStringList({QStringLiteral("Поддерживаемые форматы (*.wav *.mid)"),
+                          QStringLiteral("Звук WAVE (*.wav)"),
+                          QStringLiteral("Инструментальный звук MID (*.mid)")}));
+
+    prepare(QStringLiteral("¦"));
+    QVERIFY(h->trigger(QStringLiteral("N127")));
+    asked = h->dialogs().asked(QStringLiteral("openFile"));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().file.filter.split(QStringLiteral(";;")),
+             QStringList({QStringLiteral("JavaScript, Script (*.js *.jsl)"),
+                          QStringLiteral("JavaScript (*.js)"), QStringLiteral("Script (*.jsl)")}));
+}
+
+// "Цвет..." and "Цвет текста" each keep their own last colour.
+void TestInsertTools::colorDialogsStartFromTheirLastChoice() {
+    prepare(QStringLiteral("¦"));
+    h->dialogs().answerColor(QColor(QStringLiteral("#112233")));
+    QVERIFY(h->trigger(QStringLiteral("N63")));
+    prepare(QStringLiteral("‹x›¦"));
+    h->dialogs().answerColor(QColor(QStringLiteral("#445566")));
+    QVERIFY(h->trigger(QStringLiteral("Pcolor")));
+    QCOMPARE(InsertMarks::render(h->editor()), QStringLiteral("‹<FONT COLOR=445566>x</FONT>›¦"));
+
+    prepare(QStringLiteral("¦"));
+    QVERIFY(h->trigger(QStringLiteral("N63"))); // cancelled
+    QVERIFY(h->trigger(QStringLiteral("Pcolor")));
+    const auto asked = h->dialogs().asked(QStringLiteral("color"));
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked.at(0).text, QStringLiteral("#112233"));
+    QCOMPARE(asked.at(1).text, QStringLiteral("#445566"));
+}
+
 void TestInsertTools::scriptFromFile() {
     h->writeFile(QStringLiteral("menu.js"),
                  QByteArray("var a = 1;\nalert(\"\xd0\xbf\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82\");\n"));
@@ -262,6 +327,12 @@ void TestInsertTools::openFileAtCursor() {
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().file.fileName, QStringLiteral("index"));
     QCOMPARE(asked.first().file.title, QStringLiteral("Открыть веб-страницу"));
+    // The open-page dialog's own filters, first the supported formats, last every file.
+    const QStringList filters = asked.first().file.filter.split(QStringLiteral(";;"));
+    QCOMPARE(filters.size(), 12);
+    QVERIFY(filters.first().startsWith(QStringLiteral("Поддерживаемые форматы (*.html *.htm ")));
+    QCOMPARE(filters.at(1), QStringLiteral("Веб-страница HTML (*.html)"));
+    QCOMPARE(filters.last(), QStringLiteral("Все файлы (*)"));
     QCOMPARE(InsertMarks::render(h->editor()), QStringLiteral("<a href=\"C:\\site\\‹index›¦.html\">"));
 
     // OK hands the chosen file to the open routine.

@@ -2,36 +2,13 @@
 #include "core/CommandRegistry.h"
 #include "core/EditorSurface.h"
 #include "core/Workbench.h"
+#include "documents/DocumentDialogs.h"
 #include "insert/HexColor.h"
 #include "insert/OpenRoutine.h"
 #include "insert/Primitives.h"
 #include "platform/Dialogs.h"
 
 #include <QFileInfo>
-
-namespace {
-
-// The main window's open-page dialog.
-Dialogs::FileSpec openPageSpec() {
-    Dialogs::FileSpec s;
-    s.title = QStringLiteral("Открыть веб-страницу");
-    s.filter = QStringLiteral(
-        "Поддерживаемые форматы (*.html *.htm *.php *.xhtml *.wml *.pl *.pm *.cgi *.php3 *.jsl *.hta *.css);;"
-        "Веб-страница HTML (*.html) (*.html);;"
-        "Веб-страница HTM (*.htm) (*.htm);;"
-        "Веб-страница XHTML (*.xhtml) (*.xhtml);;"
-        "Веб-страница PHP (*.php;*.php3) (*.php *.php3);;"
-        "Веб-страница WML (*.wml) (*.wml);;"
-        "Веб-страница Perl (*.pl;*.pm;*.cgi) (*.pl *.pm *.cgi);;"
-        "HTML приложение (*.hta);;"
-        "Java (*.java;*.jav) (*.java *.jav);;"
-        "JavaScript (*.js;*.jsl) (*.js *.jsl *.jsk);;"
-        "Таблица стилей (*.css) (*.css);;"
-        "Все файлы (*.*) (*)");
-    return s;
-}
-
-} // namespace
 
 TextTools::TextTools(Workbench& wb, QObject* parent) : QObject(parent), m_wb(wb) {}
 
@@ -85,6 +62,7 @@ void TextTools::colorText() {
 void TextTools::linkToFile() {
     Dialogs::FileSpec spec;
     spec.directory = m_linkDir;
+    spec.acceptLabel = QStringLiteral("Указать");
     const QString path = m_wb.dialogs().openFile(spec);
     if (path.isEmpty()) return;
     m_linkDir = QFileInfo(path).absolutePath();
@@ -95,7 +73,8 @@ void TextTools::linkToFile() {
 void TextTools::openFileAtCursor() {
     EditorSurface& ed = m_wb.editor();
     ed.selectWordAtCaret();
-    Dialogs::FileSpec spec = openPageSpec();
+    // The main window's open-page dialog, the one "Файл" > "Открыть" shows.
+    Dialogs::FileSpec spec = DocumentDialogs::openDialog();
     spec.fileName = ed.selectedText();
     const QString path = m_wb.dialogs().openFile(spec);
     if (path.isEmpty()) return;
