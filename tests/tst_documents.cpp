@@ -27,6 +27,9 @@ private slots:
     void openFailureChangesNothing_data();
     void openFailureChangesNothing();
     void openDialogSpec();
+    void openWithWizard_data();
+    void openWithWizard();
+    void statusTextWhileWorking();
     void newPage_data();
     void newPage();
     void newPageAsksName();
@@ -41,6 +44,7 @@ private slots:
     void handedOverFile_data();
     void handedOverFile();
     void commandLineFile();
+    void commandLineFileUnreadable();
 };
 
 void TestDocuments::defaultPageAtStart() {
@@ -94,9 +98,11 @@ void TestDocuments::openAsksNothingAndKeepsModified() {
     start();
     modify();
     const QString path = write(QStringLiteral("a.php"), "<?php ?>\r\n");
+    h->action(QStringLiteral("save1"))->setEnabled(false);
     h->dialogs().answerOpenFile(path);
     QVERIFY(h->trigger(QStringLiteral("open1")));
     QVERIFY(h->dialogs().asked(QStringLiteral("ask")).isEmpty());
+    QVERIFY(h->action(QStringLiteral("save1"))->isEnabled());
     QCOMPARE(h->text(), QStringLiteral("<?php ?>\r\n"));
     QVERIFY(h->editor().isModified());
     QCOMPARE(h->editor().caretLine(), 0);
@@ -104,6 +110,13 @@ void TestDocuments::openAsksNothingAndKeepsModified() {
     QCOMPARE(h->wb().statusText(1), QString());
     QCOMPARE(h->form().windowTitle(), QStringLiteral("a.php - Pagelor"));
     QCOMPARE(h->editor().highlighter(), H::PHP);
+    // The prompt names the file, not the whole path; Cancel changes nothing.
+    h->dialogs().answerAsk(Dialogs::Cancel);
+    QVERIFY(h->trigger(QStringLiteral("new1")));
+    QCOMPARE(h->dialogs().asked(QStringLiteral("ask")).value(0).text,
+             QStringLiteral("Сохранить изменения в файле a.php?"));
+    QCOMPARE(h->text(), QStringLiteral("<?php ?>\r\n"));
+    QCOMPARE(h->wb().currentFileName(), path);
 }
 
 void TestDocuments::openFailureChangesNothing_data() {
@@ -168,6 +181,73 @@ void TestDocuments::openDialogSpec() {
     QVERIFY(h->history().isEmpty() || !h->lastHistory().startsWith(QStringLiteral("Открыт")));
 }
 
+void TestDocuments::openWithWizard_data() {
+    QTest::addColumn<bool>("wizard"); // a page wizard is there
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("chosen") << true << true;
+    QTest::newRow("cancelled") << true << false;
+    QTest::newRow("no wizard yet") << false << true;
+}
+
+void TestDocuments::openWithWizard() {
+    QFETCH(bool, wizard);
+    QFETCH(bool, chosen);
+    s.wizardOpen = true;
+    start();
+    QStringList steps;
+    QString textShown;
+    auto dialogs = [&] { return h->dialogs().asked(QStringLiteral("openFile")).size(); };
+    if (wizard) {
+        h->wb().commands().add(QStringLiteral("PageWizardOpenMode"),
+                               [&] { steps << QStringLiteral("open mode, dialogs %1").arg(dialogs()); });
+        h->wb().commands().add(QStringLiteral("PageWizardShow"), [&] {
+            steps << QStringLiteral("show, dialogs %1").arg(dialogs());
+            textShown = h->text();
+        });
+    }
+    const QString path = write(QStringLiteral("w.html"), "<p>w</p>\r\n");
+    if (chosen) h->dialogs().answerOpenFile(path);
+    QVERIFY(h->trigger(QStringLiteral("open1")));
+    QCOMPARE(dialogs(), 1);
+    QCOMPARE(steps, wizard ? QStringList({"open mode, dialogs 0", "show, dialogs 1"}) : QStringList());
+    // The wizard, chosen or not, comes after the open routine.
+    if (wizard) QCOMPARE(textShown, chosen ? QStringLiteral("<p>w</p>\r\n") : defaultPageText());
+    QCOMPARE(h->wb().currentFileName(), chosen ? path : Workbench::untitledName());
+    if (chosen) QCOMPARE(h->lastHistory(), QStringLiteral("Открыт файл - ") + path);
+}
+
+// The transient texts of panel 1 are painted while the work runs and gone afterwards.
+void TestDocuments::statusTextWhileWorking() {
+    start();
+    QWidget* bar = h->widget(QStringLiteral("StatusBar1"));
+    QVERIFY(bar);
+    QStringList painted;
+    struct PaintSpy : QObject {
+        std::function<void()> onPaint;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) onPaint();
+            return false;
+        }
+    } spy;
+    spy.onPaint = [&] {
+        const QString t = h->wb().statusText(1);
+        if (!t.isEmpty() && !painted.contains(t)) painted << t;
+    };
+    bar->installEventFilter(&spy);
+    const QString path = write(QStringLiteral("st.html"), "<p>st</p>\r\n");
+    h->dialogs().answerOpenFile(path);
+    QVERIFY(h->trigger(QStringLiteral("open1")));
+    QCOMPARE(h->wb().statusText(1), QString());
+    modify();
+    QVERIFY(h->run(QStringLiteral("save1Click")));
+    QCOMPARE(h->wb().statusText(1), QString());
+    h->dialogs().answerSaveFile(h->path(QStringLiteral("st2.html")));
+    QVERIFY(h->trigger(QStringLiteral("saveas1")));
+    bar->removeEventFilter(&spy);
+    QCOMPARE(painted, QStringList({"Открывается...", "Сохранение..."}));
+    QCOMPARE(h->wb().statusText(1), QString());
+}
+
 void TestDocuments::newPage_data() {
     QTest::addColumn<bool>("modified");
     QTest::addColumn<int>("answer"); // 0: no prompt expected
@@ -207,6 +287,7 @@ void TestDocuments::newPage() {
         QCOMPARE(asks[0].text, QStringLiteral("Сохранить изменения в файле Без имени.java?"));
         QCOMPARE(asks[0].buttons, Dialogs::Buttons::YesNoCancel);
         QCOMPARE(asks[0].icon, Dialogs::Icon::Question);
+        QCOMPARE(asks[0].title, QStringLiteral("Confirm"));
     }
     if (answer == Dialogs::Yes) {
         const auto saves = h->dialogs().asked(QStringLiteral("saveFile"));
@@ -242,6 +323,7 @@ void TestDocuments::newPageAsksName() {
     QCOMPARE(inputs.size(), 1);
     QCOMPARE(inputs[0].title, QStringLiteral("Новая страница"));
     QCOMPARE(inputs[0].text, QStringLiteral("Введите имя вашей страницы:"));
+    QCOMPARE(inputs[0].file.fileName, QStringLiteral("Страница")); // the preset
     QCOMPARE(h->history(), historyBefore);
     QCOMPARE(h->wb().currentFileName(), Workbench::untitledName());
 
@@ -260,13 +342,17 @@ void TestDocuments::newPageWizard() {
     // Without a wizard the plain new page is built.
     QVERIFY(h->trigger(QStringLiteral("new1")));
     QCOMPARE(h->lastHistory(), QStringLiteral("Создан новый документ Страница.html"));
-    // With one, the text is left to it.
-    int shown = 0;
-    h->wb().commands().add(QStringLiteral("PageWizardShow"), [&] { ++shown; });
+    // With one, the text is left to it; the wizard is put in its new-page mode first.
+    QStringList steps;
+    h->wb().commands().add(QStringLiteral("PageWizardNewPageMode"), [&] { steps << QStringLiteral("mode"); });
+    h->wb().commands().add(QStringLiteral("PageWizardShow"), [&] { steps << QStringLiteral("show"); });
     h->setText(QStringLiteral("мой текст"));
+    const int historyBefore = h->history().size();
     QVERIFY(h->trigger(QStringLiteral("new1")));
-    QCOMPARE(shown, 1);
+    QCOMPARE(steps, QStringList({"mode", "show"}));
     QCOMPARE(h->text(), QStringLiteral("мой текст"));
+    QCOMPARE(h->history().size(), historyBefore + 1);
+    QCOMPARE(h->lastHistory(), QStringLiteral("Создан новый документ Страница.html"));
 }
 
 void TestDocuments::saveUntitledRunsSaveAs() {
@@ -280,6 +366,7 @@ void TestDocuments::saveUntitledRunsSaveAs() {
     const auto saves = h->dialogs().asked(QStringLiteral("saveFile"));
     QCOMPARE(saves.size(), 1);
     QCOMPARE(saves[0].file.defaultSuffix, QStringLiteral("html"));
+    QCOMPARE(saves[0].file.directory, QString()); // no project: the dialog's own folder
     QCOMPARE(saves[0].file.filter.split(QStringLiteral(";;")),
              QStringList({"Веб-страница HTML (*.html)", "Веб-страница HTM (*.htm)", "Веб-страница PHP (*.php)",
                           "Веб-страница Perl (*.pl)", "HTML приложение (*.hta)", "Java (*.java)", "Все файлы (*)"}));
@@ -293,6 +380,10 @@ void TestDocuments::saveUntitledRunsSaveAs() {
     QVERIFY(!h->editor().isModified());
     QVERIFY(!h->action(QStringLiteral("save1"))->isEnabled());
     QCOMPARE(h->lastHistory(), QStringLiteral("Сохранение документа в ") + path);
+    // With a project open the dialog starts in the project folder.
+    Documents::of(h->wb())->setProjectFolder(h->path(QStringLiteral("site")));
+    h->trigger(QStringLiteral("saveas1"));
+    QCOMPARE(h->dialogs().asked(QStringLiteral("saveFile")).value(1).file.directory, h->path(QStringLiteral("site")));
 }
 
 void TestDocuments::saveKeepsOldFileOnFailure() {
@@ -352,13 +443,16 @@ void TestDocuments::closeQuery_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("saveTo");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("switch off") << false << true << 0 << "" << true;
-    QTest::newRow("unmodified") << true << false << 0 << "" << true;
-    QTest::newRow("cancel") << true << true << int(Dialogs::Cancel) << "" << false;
-    QTest::newRow("no") << true << true << int(Dialogs::No) << "" << true;
-    QTest::newRow("yes, dialog cancelled") << true << true << int(Dialogs::Yes) << "" << false;
-    QTest::newRow("yes, write fails") << true << true << int(Dialogs::Yes) << "bad" << false;
-    QTest::newRow("yes, saved") << true << true << int(Dialogs::Yes) << "closing.html" << true;
+    QTest::addColumn<bool>("viaExit"); // "Выход" instead of the window's own close
+    QTest::newRow("switch off") << false << true << 0 << "" << true << false;
+    QTest::newRow("unmodified") << true << false << 0 << "" << true << false;
+    QTest::newRow("cancel") << true << true << int(Dialogs::Cancel) << "" << false << false;
+    QTest::newRow("no") << true << true << int(Dialogs::No) << "" << true << false;
+    QTest::newRow("yes, dialog cancelled") << true << true << int(Dialogs::Yes) << "" << false << false;
+    QTest::newRow("yes, write fails") << true << true << int(Dialogs::Yes) << "bad" << false << false;
+    QTest::newRow("yes, saved") << true << true << int(Dialogs::Yes) << "closing.html" << true << false;
+    QTest::newRow("exit, cancel") << true << true << int(Dialogs::Cancel) << "" << false << true;
+    QTest::newRow("exit, no") << true << true << int(Dialogs::No) << "" << true << true;
 }
 
 void TestDocuments::closeQuery() {
@@ -367,6 +461,7 @@ void TestDocuments::closeQuery() {
     QFETCH(int, answer);
     QFETCH(QString, saveTo);
     QFETCH(bool, closes);
+    QFETCH(bool, viaExit);
     s.close = closeQuery;
     start();
     if (modified) modify();
@@ -378,7 +473,12 @@ void TestDocuments::closeQuery() {
     } else if (!saveTo.isEmpty()) {
         h->dialogs().answerSaveFile(h->path(saveTo));
     }
-    QCOMPARE(h->form().close(), closes);
+    if (viaExit) {
+        QVERIFY(h->trigger(QStringLiteral("exit1")));
+        QCOMPARE(h->form().isVisible(), !closes);
+    } else {
+        QCOMPARE(h->form().close(), closes);
+    }
     QCOMPARE(h->dialogs().asked(QStringLiteral("ask")).size(), answer ? 1 : 0);
     QCOMPARE(h->text(), before);
     if (!closes) QVERIFY(h->editor().isModified());
@@ -400,6 +500,16 @@ void TestDocuments::droppedFiles() {
     QCOMPARE(h->wb().currentFileName(), first);
     QCOMPARE(h->editor().highlighter(), H::PHP);
     QCOMPARE(h->history(), historyBefore);
+    // A path longer than 256 characters is opened whole, not cut short.
+    const QString deep = QString(60, QLatin1Char('d')) + QLatin1Char('/') + QString(60, QLatin1Char('e')) +
+                         QLatin1Char('/') + QString(60, QLatin1Char('f')) + QLatin1Char('/') +
+                         QString(60, QLatin1Char('g')) + QStringLiteral("/long.html");
+    const QString longPath = write(deep, "<p>long</p>\r\n");
+    QVERIFY(longPath.size() > 256);
+    dropOn(&h->form(), {longPath});
+    QVERIFY(h->dialogs().messages().isEmpty());
+    QCOMPARE(h->text(), QStringLiteral("<p>long</p>\r\n"));
+    QCOMPARE(h->wb().currentFileName(), longPath);
 }
 
 void TestDocuments::handedOverFile_data() {
@@ -443,6 +553,18 @@ void TestDocuments::commandLineFile() {
     QCOMPARE(h->wb().currentFileName(), path);
     QCOMPARE(h->editor().highlighter(), H::Perl);
     QCOMPARE(h->form().windowTitle(), QStringLiteral("cmd.pl - Pagelor"));
+    for (const QString& line : h->history()) QVERIFY(!line.startsWith(QStringLiteral("Открыт файл")));
+}
+
+// A command-line file that exists but cannot be read as text leaves the default page.
+void TestDocuments::commandLineFileUnreadable() {
+    const QString path = write(QStringLiteral("shot.html"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    h->start(path);
+    QCOMPARE(h->dialogs().messages().size(), 1);
+    QVERIFY(h->dialogs().messages().first().contains(QStringLiteral("shot.html")));
+    QCOMPARE(h->text(), defaultPageText());
+    QCOMPARE(h->wb().currentFileName(), Workbench::untitledName());
+    QCOMPARE(h->form().windowTitle(), QStringLiteral("Страница.html - Pagelor"));
     for (const QString& line : h->history()) QVERIFY(!line.startsWith(QStringLiteral("Открыт файл")));
 }
 

@@ -182,6 +182,9 @@ void TestDocumentsKinds::kindNameSavesWithoutDialog() {
     QVERIFY(h->dialogs().asked(QStringLiteral("saveFile")).isEmpty());
     QCOMPARE(h->readFile(QStringLiteral("Страница.php")), Codec::encode1251(text));
     QCOMPARE(h->lastHistory(), QStringLiteral("Сохранение"));
+    QCOMPARE(h->wb().currentFileName(), QStringLiteral("Страница.php"));
+    QVERIFY(!h->action(QStringLiteral("save1"))->isEnabled());
+    QVERIFY(!h->editor().isModified());
 }
 
 void TestDocumentsKinds::missingPageFile() {
@@ -190,6 +193,7 @@ void TestDocumentsKinds::missingPageFile() {
     const QStringList historyBefore = h->history();
     QVERIFY(h->trigger(QStringLiteral("FAQ1")));
     QCOMPARE(h->dialogs().messages().size(), 1);
+    QVERIFY(h->dialogs().messages().first().contains(QStringLiteral("FAQ Page.htm")));
     QCOMPARE(h->text(), defaultPageText());
     QCOMPARE(h->wb().currentFileName(), Workbench::untitledName());
     QCOMPARE(h->history(), historyBefore);
@@ -197,9 +201,14 @@ void TestDocumentsKinds::missingPageFile() {
     QCOMPARE(h->dialogs().asked(QStringLiteral("saveFile")).value(0).file.defaultSuffix, QStringLiteral("html"));
     // An empty page file gives an empty editor under the kind's name.
     h->writeFile(QStringLiteral("Data/Templates/Empty Page.htm"), QByteArray());
+    h->editor().setHighlighter(H::Perl);
     QVERIFY(h->trigger(QStringLiteral("N100")));
     QCOMPARE(h->text(), QString());
     QCOMPARE(h->wb().currentFileName(), QStringLiteral("Страница.htm"));
+    QCOMPARE(h->editor().highlighter(), H::HTML);
+    h->dialogs().clear();
+    h->trigger(QStringLiteral("saveas1"));
+    QCOMPARE(h->dialogs().asked(QStringLiteral("saveFile")).value(0).file.defaultSuffix, QStringLiteral("htm"));
 }
 
 void TestDocumentsKinds::templatesAreValid1251Pages() {
@@ -237,8 +246,13 @@ void TestDocumentsKinds::refreshSyntax() {
     QVERIFY(h->trigger(QStringLiteral("RefreshSyntax1")));
     QCOMPARE(h->dialogs().messages(), QStringList{QStringLiteral("Подсветка синтаксиса не включена")});
     QCOMPARE(h->dialogs().asked(QStringLiteral("message"))[0].icon, Dialogs::Icon::Warning);
+    QCOMPARE(h->dialogs().asked(QStringLiteral("message"))[0].title, QStringLiteral("Информация"));
     QVERIFY(!QFileInfo::exists(h->path(QStringLiteral("Temp/Code.txt"))));
     h->dialogs().clear();
+    // The preview's part: navigate to the page text first, then take its text, then the inline browser.
+    QStringList steps;
+    for (const char* hook : {"PreviewShowPageText", "TextViewFromPreview", "InlineBrowserRefresh"})
+        h->wb().commands().add(QString::fromLatin1(hook), [&steps, hook] { steps << QString::fromLatin1(hook); });
 
     s.syntax = true;
     QDir(h->path(QStringLiteral("Temp"))).removeRecursively();
@@ -254,6 +268,8 @@ void TestDocumentsKinds::refreshSyntax() {
     QCOMPARE(h->lastHistory(), QStringLiteral("Проверка синтаксиса"));
     QCOMPARE(h->dialogs().messages(), QStringList{QStringLiteral("Проверка синтаксиса завершена")});
     QCOMPARE(h->dialogs().asked(QStringLiteral("message"))[0].title, QStringLiteral("Информация"));
+    QCOMPARE(h->dialogs().asked(QStringLiteral("message"))[0].icon, Dialogs::Icon::Information);
+    QCOMPARE(steps, QStringList({"PreviewShowPageText", "TextViewFromPreview", "InlineBrowserRefresh"}));
 
     // Temp that cannot hold files: the error, no line, no final message.
     h->dialogs().clear();
@@ -264,16 +280,28 @@ void TestDocumentsKinds::refreshSyntax() {
     QCOMPARE(h->dialogs().messages().size(), 1);
     QVERIFY(h->dialogs().messages().first().contains(QStringLiteral("Не удалось записать файл")));
     QCOMPARE(h->history(), historyBefore);
+    QCOMPARE(steps.size(), 3); // the preview was not asked again
 }
 
 void TestDocumentsKinds::refreshText() {
     start();
-    int textView = 0;
-    h->wb().commands().add(QStringLiteral("TextViewFromPreview"), [&] { ++textView; });
+    QStringList steps;
+    for (const char* hook : {"PreviewShowPageText", "TextViewFromPreview", "InlineBrowserRefresh"})
+        h->wb().commands().add(QString::fromLatin1(hook), [&steps, hook] { steps << QString::fromLatin1(hook); });
     QVERIFY(h->trigger(QStringLiteral("refresh1")));
     QCOMPARE(Codec::decode1251(h->readFile(QStringLiteral("Temp/Code.txt"))), defaultPageText());
-    QCOMPARE(textView, 1);
+    QCOMPARE(steps, QStringList({"TextViewFromPreview", "InlineBrowserRefresh"}));
     QCOMPARE(h->lastHistory(), QStringLiteral("Обновление текста"));
+    QVERIFY(h->dialogs().messages().isEmpty());
+    // Code.txt that cannot be written: the error, and the command ends there.
+    QDir(h->path(QStringLiteral("Temp"))).removeRecursively();
+    write(QStringLiteral("Temp"), "not a folder");
+    const QStringList historyBefore = h->history();
+    QVERIFY(h->trigger(QStringLiteral("N42")));
+    QCOMPARE(h->dialogs().messages().size(), 1);
+    QVERIFY(h->dialogs().messages().first().contains(QStringLiteral("Code.txt")));
+    QCOMPARE(h->history(), historyBefore);
+    QCOMPARE(steps.size(), 2);
 }
 
 void TestDocumentsKinds::toggleSyntax() {

@@ -86,6 +86,7 @@ private slots:
     void cancelledInput();
     void badAddress_data();
     void badAddress();
+    void newPageStopsDownload_data();
     void newPageStopsDownload();
 
 private:
@@ -121,6 +122,7 @@ void TestDocumentsUrl::success() {
         QCOMPARE(inputs.size(), 1);
         QCOMPARE(inputs[0].title, QStringLiteral("Открытие URL"));
         QCOMPARE(inputs[0].text, QStringLiteral("URL:"));
+        QCOMPARE(inputs[0].file.fileName, QStringLiteral("http://")); // the preset
         QTRY_COMPARE(h->history().size(), lines + 1);
         QCOMPARE(h->lastHistory(), QStringLiteral("Открытие URL"));
         QCOMPARE(h->text(), QString::fromUtf8(server->body));
@@ -194,18 +196,34 @@ void TestDocumentsUrl::badAddress() {
     QVERIFY(!Documents::of(h->wb())->download()->running());
 }
 
+void TestDocumentsUrl::newPageStopsDownload_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("new page") << "new1";
+    QTest::newRow("open") << "open1";
+    QTest::newRow("another URL, cancelled") << "URL1";
+}
+
+// A running download is dropped silently by a new page, an open and a new URL.
 void TestDocumentsUrl::newPageStopsDownload() {
+    QFETCH(QString, how);
     h->dialogs().answerInput(server->url(QStringLiteral("/silent")));
     QVERIFY(h->trigger(QStringLiteral("URL1")));
     UrlDownload* d = Documents::of(h->wb())->download();
     QVERIFY(d->running());
     QVERIFY(h->wb().statusText(1).startsWith(QStringLiteral("Загрузка URL")));
-    QVERIFY(h->trigger(QStringLiteral("new1")));
+    h->writeFile(QStringLiteral("chosen.html"), "<p>chosen</p>\r\n");
+    if (how == QLatin1String("open1")) h->dialogs().answerOpenFile(h->path(QStringLiteral("chosen.html")));
+    QVERIFY(h->trigger(how));
     QVERIFY(!d->running());
     QCOMPARE(h->wb().statusText(1), QString());
     QTest::qWait(100);
     QVERIFY(h->dialogs().messages().isEmpty());
-    QCOMPARE(h->lastHistory(), QStringLiteral("Создан новый документ Страница.html"));
+    if (how == QLatin1String("new1"))
+        QCOMPARE(h->lastHistory(), QStringLiteral("Создан новый документ Страница.html"));
+    else if (how == QLatin1String("open1"))
+        QCOMPARE(h->text(), QStringLiteral("<p>chosen</p>\r\n"));
+    else
+        QCOMPARE(h->wb().currentFileName(), Workbench::untitledName());
 }
 
 QTEST_MAIN(TestDocumentsUrl)
