@@ -23,10 +23,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QMenu>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <Qsci/qsciscintilla.h>
 
 using Token = EditorSurface::Token;
@@ -55,6 +59,8 @@ class TestSettingsDialog : public QObject {
 private slots:
     void showOkCancelAndOneCopy();
     void commandModes();
+    void everyModeItemExists();
+    void paletteOpensOnFirstUse();
     void insertionGroupsStayAfterCancel();
     void utilitiesBlock();
     void browserSearchFillsEmptyRows();
@@ -78,7 +84,7 @@ void TestSettingsDialog::showOkCancelAndOneCopy() {
     QVERIFY(options()->isVisible());
     QCOMPARE(h.lastHistory(), QStringLiteral("Просмотр настроек"));
     QCOMPARE(opt<QLabel>("TitlePanel")->text(), QStringLiteral(" Редактор"));
-    QCOMPARE(opt<QTabWidget>("PageControl1")->currentIndex(), 1);
+    QCOMPARE(opt<QStackedWidget>("PageControl1")->currentIndex(), 1);
     QVERIFY(!opt<QCheckBox>("OneCopy")->isChecked()); // nothing stored: one copy only
     opt<QCheckBox>("OneCopy")->setChecked(true);
     opt<QLineEdit>("Edit1")->setText(QStringLiteral("*.txt"));
@@ -95,7 +101,7 @@ void TestSettingsDialog::showOkCancelAndOneCopy() {
     QCOMPARE(h.lastHistory(), QStringLiteral("Закрытие окна настроек"));
     QVERIFY(!InstanceKey::allowOneCopy()); // "Отмена" stores nothing
     h.wb().settings().showOptions(QStringLiteral("Программы"));
-    QCOMPARE(opt<QTabWidget>("PageControl1")->currentIndex(), 5);
+    QCOMPARE(opt<QStackedWidget>("PageControl1")->currentIndex(), 5);
     QCOMPARE(opt<QLabel>("TitlePanel")->text(), QStringLiteral(" Программы"));
 }
 
@@ -117,6 +123,45 @@ void TestSettingsDialog::commandModes() {
     // The insertion groups are not the modes' business.
     click("M1");
     QVERIFY(isShown(h, QStringLiteral("N9")));
+}
+
+void TestSettingsDialog::everyModeItemExists() {
+    // The 38 items of the command modes: the 33 that "Стандарт" shows, then the five it hides.
+    // A misspelt name would be skipped silently by the modes.
+    const char* const items[] = {"Delline1", "SelWord1", "sep1", "EndText1", "RefreshSyntax1", "FontEditor1",
+                                 "AlphaBlend1", "PageSet1", "sep2", "N2", "N3", "N4", "N40", "N87", "N97", "plink",
+                                 "LinkToFile1", "Pcolor", "MenuItem11", "N91", "sep3", "sep4", "N173", "N88",
+                                 "HTML3", "N79", "N80", "N172", "N171", "N170", "N169", "MenuItem19", "MenuItem26",
+                                 "Project1", "popupEditor1", "N71", "sep5", "OfflineMode1"};
+    QCOMPARE(int(std::size(items)), 38);
+    AppHarness h;
+    h.start();
+    for (const char* n : items) QVERIFY2(h.findObject(QString::fromLatin1(n)), n);
+    click("M1");
+    for (const char* n : items) QVERIFY2(!isShown(h, QString::fromLatin1(n)), n);
+    click("M2");
+    for (int i = 0; i < 38; ++i) QVERIFY2(isShown(h, QString::fromLatin1(items[i])) == (i < 33), items[i]);
+    click("M3");
+    for (const char* n : items) QVERIFY2(isShown(h, QString::fromLatin1(n)), n);
+}
+
+void TestSettingsDialog::paletteOpensOnFirstUse() {
+    AppHarness h;
+    h.start();
+    auto* col = opt<ColorButton>("COL1");
+    QVERIFY(col && col->paletteMenu());
+    QVERIFY(col->paletteMenu()->actions().isEmpty()); // made when first opened
+    QStringList texts;
+    QTimer::singleShot(0, col->paletteMenu(), [&] {
+        for (QToolButton* b : col->paletteMenu()->findChildren<QToolButton*>()) texts << b->text();
+        col->paletteMenu()->hide();
+    });
+    col->showMenu();
+    QVERIFY(texts.contains(QStringLiteral("Без цвета")));
+    QVERIFY(texts.contains(QStringLiteral("Автоматически")));
+    QVERIFY(texts.contains(QStringLiteral("Другие цвета...")));
+    QCOMPARE(col->paletteMenu()->findChild<QLabel*>(QStringLiteral("COL1PaletteCaption"))->text(),
+             QStringLiteral("Обычный текст"));
 }
 
 void TestSettingsDialog::insertionGroupsStayAfterCancel() {

@@ -43,13 +43,26 @@ QIcon swatch(const QColor& c, bool none, int w = 14, int h = 14) {
 
 ColorButton::ColorButton(const QString& name, const QString& paletteCaption, TColor initial, Dialogs* dialogs,
                          QWidget* parent, bool systemColors)
-    : QToolButton(parent), m_color(initial), m_caption(paletteCaption), m_dialogs(dialogs) {
+    : QToolButton(parent), m_color(initial), m_caption(paletteCaption), m_dialogs(dialogs),
+      m_systemColors(systemColors) {
     setObjectName(name);
     setPopupMode(QToolButton::MenuButtonPopup);
     setIconSize(QSize(36, 14));
     setMinimumWidth(64);
-    buildPalette(systemColors);
+    // The palette's fifty swatches are made when it first opens, not with the dialog.
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(objectName() + QStringLiteral("Palette"));
+    m_menu->setTitle(m_caption);
+    m_menu->setWindowTitle(m_caption);
+    connect(m_menu, &QMenu::aboutToShow, this, &ColorButton::ensurePalette);
+    setMenu(m_menu);
     updateFace();
+}
+
+void ColorButton::ensurePalette() {
+    if (m_paletteBuilt) return;
+    m_paletteBuilt = true;
+    buildPalette();
 }
 
 QColor ColorButton::effectiveColor() const {
@@ -83,12 +96,7 @@ void ColorButton::updateFace() {
                                       : QStringLiteral("#") + hexColor(m_color));
 }
 
-void ColorButton::buildPalette(bool systemColors) {
-    m_menu = new QMenu(this);
-    m_menu->setObjectName(objectName() + QStringLiteral("Palette"));
-    m_menu->setTitle(m_caption);
-    m_menu->setWindowTitle(m_caption);
-
+void ColorButton::buildPalette() {
     auto* panel = new QWidget(m_menu);
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(4, 4, 4, 4);
@@ -129,7 +137,7 @@ void ColorButton::buildPalette(bool systemColors) {
         v->addLayout(grid);
     };
     addGrid(kPalette, int(std::size(kPalette)));
-    if (systemColors) addGrid(kSystem, int(std::size(kSystem)));
+    if (m_systemColors) addGrid(kSystem, int(std::size(kSystem)));
 
     auto* other = button(QStringLiteral("Другие цвета..."), QIcon());
     connect(other, &QToolButton::clicked, this, &ColorButton::chooseOther);
@@ -138,5 +146,4 @@ void ColorButton::buildPalette(bool systemColors) {
     auto* wa = new QWidgetAction(m_menu);
     wa->setDefaultWidget(panel);
     m_menu->addAction(wa);
-    setMenu(m_menu);
 }

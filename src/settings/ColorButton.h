@@ -30,12 +30,14 @@ public:
     void chooseOther(); // "Другие цвета...": the colour dialog
 
     QMenu* paletteMenu() const { return m_menu; }
+    // Fills the palette; runs by itself the first time the palette opens.
+    void ensurePalette();
 
 signals:
     void colorChanged(Colors::TColor color);
 
 private:
-    void buildPalette(bool systemColors);
+    void buildPalette();
     void updateFace();
 
     Colors::TColor m_color;
@@ -43,4 +45,6 @@ private:
     QString m_caption;
     Dialogs* m_dialogs;
     QMenu* m_menu = nullptr;
+    bool m_systemColors = false;
+    bool m_paletteBuilt = false;
 };

@@ -7,6 +7,7 @@
 #include "core/Workbench.h"
 #include "platform/AppPaths.h"
 #include "platform/Registry.h"
+#include "core/Icons.h"
 #include "settings/BalloonHint.h"
 #include "settings/ColorButton.h"
 #include "settings/LinkButton.h"
@@ -16,7 +17,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTabWidget>
+#include <QPainter>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -35,7 +36,34 @@ const char* const kPageNames[] = {"Основные", "Редактор", "По�
                                   "Программы", "Интеграция", "Личные данные", "Плагины"};
 const char* const kPageIcons[] = {"preferences-system", "accessories-text-editor", "format-text-bold",
                                   "preferences-desktop-theme", "computer", "applications-other",
-                                  "preferences-desktop", "user-info", "application-x-addon"};
+                                  "preferences-desktop", "system-users", "applications-system"};
+
+// The header of the page: a left-to-right gradient under white bold text, painted by hand so
+// that no style sheet is polished while the dialog is built.
+class TitlePanel : public QLabel {
+public:
+    TitlePanel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+        QFont f(QStringLiteral("Tahoma"));
+        f.setPixelSize(13);
+        f.setBold(true);
+        setFont(f);
+        QPalette pal = palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        setPalette(pal);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        {
+            QPainter p(this);
+            QLinearGradient g(0, 0, width(), 0);
+            g.setColorAt(0, Colors::toQColor(16758639));
+            g.setColorAt(1, Colors::toQColor(16744448));
+            p.fillRect(rect(), g);
+        }
+        QLabel::paintEvent(e);
+    }
+};
 } // namespace
 
 TOptions::TOptions(Workbench& wb) : QDialog(nullptr), m_wb(wb), m_fontDialogFont(QStringLiteral("Courier New")) {
@@ -89,27 +117,26 @@ void TOptions::buildFrame() {
     m_tree->setFixedWidth(161);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->setMouseTracking(true); // hot tracking
-    for (int i = 0; i < 9; ++i) {
-        auto* item = new QTreeWidgetItem(m_tree, {QString::fromUtf8(kPageNames[i])});
-        item->setIcon(0, QIcon::fromTheme(QString::fromLatin1(kPageIcons[i])));
-    }
+    // The node icons are set when the dialog is first shown.
+    for (int i = 0; i < 9; ++i) new QTreeWidgetItem(m_tree, {QString::fromUtf8(kPageNames[i])});
     grid->addWidget(m_tree, 0, 0, 2, 1);
 
-    m_title = reg(new QLabel(QStringLiteral(" Редактор"), this), QStringLiteral("TitlePanel"));
+    m_title = reg(new TitlePanel(QStringLiteral(" Редактор"), this), QStringLiteral("TitlePanel"));
     m_title->setFixedHeight(30);
-    m_title->setStyleSheet(QStringLiteral(
-        "QLabel { color: white; font-family: Tahoma; font-size: 13px; font-weight: bold;"
-        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #6FB5FF, stop:1 #0080FF); }"));
     grid->addWidget(m_title, 0, 1);
 
-    m_pages = reg(new QTabWidget(this), QStringLiteral("PageControl1"));
-    m_pages->tabBar()->hide();
-    m_pages->setDocumentMode(true);
+    // The pages without tabs of their own: the tree switches them. Each page is built inside
+    // the stack, so its widgets take the dialog's font as they are made rather than through a
+    // font change sent to all of them when the page is added.
+    m_pages = reg(new QStackedWidget(this), QStringLiteral("PageControl1"));
     m_pages->setFixedSize(417, 353);
     QWidget* pages[] = {buildPageBasic(),   buildPageEditor(),       buildPageSyntax(),
                         buildPageLook(),    buildPageSystem(),       buildPagePrograms(),
                         buildPageIntegration(), buildPagePersonal(), buildPagePlugins()};
-    for (int i = 0; i < 9; ++i) m_pages->addTab(pages[i], QString::fromUtf8(kPageNames[i]));
+    for (int i = 0; i < 9; ++i) {
+        pages[i]->setWindowTitle(QString::fromUtf8(kPageNames[i]));
+        m_pages->addWidget(pages[i]);
+    }
     grid->addWidget(m_pages, 1, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -134,7 +161,7 @@ void TOptions::buildFrame() {
         if (index >= 0) m_pages->setCurrentIndex(index);
         m_title->setText(QLatin1Char(' ') + item->text(0));
     });
-    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+    connect(m_pages, &QStackedWidget::currentChanged, this, [this](int index) {
         if (index == 2 && m_preview) {
             // Repaint the preview with the colours it has now.
             m_preview->beginUpdate();
@@ -238,6 +265,12 @@ bool TOptions::showOptions(const QString& page) {
 // --- showing, OK, Cancel
 
 void TOptions::showEvent(QShowEvent* e) {
+    if (!m_iconsSet) {
+        m_iconsSet = true;
+        for (int i = 0; i < 9; ++i) m_tree->topLevelItem(i)->setIcon(0, Icons::get(QString::fromLatin1(kPageIcons[i])));
+        // Font metrics are resolved now rather than while the dialog is built at start-up.
+        if (auto* d = ctl<QLabel>("labDescription")) d->setMinimumHeight(3 * d->fontMetrics().lineSpacing());
+    }
     // Ticked means several copies may run, so the stored flag is the opposite.
     if (auto* one = ctl<QCheckBox>("OneCopy")) one->setChecked(!InstanceKey::allowOneCopy());
     QDialog::showEvent(e);

@@ -10,6 +10,7 @@
 #include "settings/MainItems.h"
 #include "settings/TOptions.h"
 
+#include <QStackedWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -53,7 +54,7 @@ const char* const kPreviewLines[] = {
 } // namespace
 
 QWidget* TOptions::buildPageSyntax() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPageSyntax"));
     auto* v = new QVBoxLayout(page);
     QCheckBox* use = checkBox("CheckBox1", QStringLiteral("Использовать"), false, page);
@@ -170,7 +171,7 @@ void TOptions::copyPreviewColors() {
 }
 
 QWidget* TOptions::buildPageLook() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPageLook"));
     auto* v = new QVBoxLayout(page);
 

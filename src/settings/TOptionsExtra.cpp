@@ -5,6 +5,7 @@
 #include "settings/MainItems.h"
 #include "settings/TOptions.h"
 
+#include <QStackedWidget>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,7 +15,7 @@
 #include <QVBoxLayout>
 
 QWidget* TOptions::buildPageIntegration() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPageIntegration"));
     auto* v = new QVBoxLayout(page);
 
@@ -55,7 +56,7 @@ QWidget* TOptions::buildPageIntegration() {
 }
 
 QWidget* TOptions::buildPagePlugins() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPagePlugins"));
     auto* v = new QVBoxLayout(page);
 
@@ -89,8 +90,7 @@ QWidget* TOptions::buildPagePlugins() {
         auto* value = reg(new QLabel(info), QString::fromLatin1(rows[i].value));
         if (i == 0) value->setFont(bold);
         if (i == 3) {
-            value->setWordWrap(true);
-            value->setMinimumHeight(3 * value->fontMetrics().lineSpacing());
+            value->setWordWrap(true); // three lines high once the dialog is first shown
             value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         }
         ig->addWidget(value, i, 1);

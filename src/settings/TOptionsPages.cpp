@@ -10,9 +10,11 @@
 #include "settings/MainItems.h"
 #include "settings/TOptions.h"
 
+#include <QStackedWidget>
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QFontComboBox>
+#include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,13 +27,39 @@
 namespace {
 QLabel* blueNote(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("color: blue;"));
+    // A palette, not a style sheet: nothing to polish while the dialog is built. A disabled
+    // note keeps the platform's grey.
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Active, QPalette::WindowText, Qt::blue);
+    pal.setColor(QPalette::Inactive, QPalette::WindowText, Qt::blue);
+    l->setPalette(pal);
     return l;
 }
+
+// The editor's font list. The installed families are listed when the list first opens:
+// asking the font database for them costs more than the rest of the page.
+class FontNameBox : public QComboBox {
+public:
+    explicit FontNameBox(QWidget* parent) : QComboBox(parent) {
+        // Editable, so a font that is not installed keeps its name for the next save.
+        setEditable(true);
+        setInsertPolicy(QComboBox::NoInsert);
+    }
+    void showPopup() override {
+        if (count() == 0) {
+            const QString current = currentText();
+            const QSignalBlocker block(this);
+            addItems(QFontDatabase::families());
+            setCurrentIndex(findText(current));
+            setEditText(current);
+        }
+        QComboBox::showPopup();
+    }
+};
 } // namespace
 
 QWidget* TOptions::buildPageBasic() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPageBasic"));
     auto* v = new QVBoxLayout(page);
 
@@ -74,16 +102,13 @@ QWidget* TOptions::buildPageBasic() {
 }
 
 QWidget* TOptions::buildPageEditor() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPageEditor"));
     auto* v = new QVBoxLayout(page);
 
     auto* fontBox = new QGroupBox(QStringLiteral("Шрифт редактора"), page);
     auto* fh = new QHBoxLayout(fontBox);
-    auto* fonts = reg(new QFontComboBox(fontBox), QStringLiteral("FontComboBox1"));
-    // Editable, so a font that is not installed keeps its name for the next save.
-    fonts->setEditable(true);
-    fonts->setInsertPolicy(QComboBox::NoInsert);
+    auto* fonts = reg(new FontNameBox(fontBox), QStringLiteral("FontComboBox1"));
     fonts->setEditText(QStringLiteral("Courier New"));
     connect(fonts, &QComboBox::textActivated, this, [this](const QString& name) { m_wb.editor().setFontName(name); });
     fh->addWidget(fonts, 1);
@@ -133,7 +158,7 @@ void TOptions::PDJXPButton3Click() {
 }
 
 QWidget* TOptions::buildPageSystem() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPageSystem"));
     auto* v = new QVBoxLayout(page);
 
@@ -174,7 +199,7 @@ QWidget* TOptions::buildPageSystem() {
 }
 
 QWidget* TOptions::buildPagePrograms() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPagePrograms"));
     auto* v = new QVBoxLayout(page);
 
@@ -268,7 +293,7 @@ void TOptions::Label27Click() {
 }
 
 QWidget* TOptions::buildPagePersonal() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPagePersonal"));
     auto* v = new QVBoxLayout(page);
     auto* box = new QGroupBox(QStringLiteral("Ваши личные данные"), page);
