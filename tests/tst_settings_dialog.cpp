@@ -62,6 +62,7 @@ private slots:
     void everyModeItemExists();
     void paletteOpensOnFirstUse();
     void insertionGroupsStayAfterCancel();
+    void everyInsertionGroupHidesItsItems();
     void utilitiesBlock();
     void browserSearchFillsEmptyRows();
     void tabPositions();
@@ -182,6 +183,38 @@ void TestSettingsDialog::insertionGroupsStayAfterCancel() {
     const QByteArray out = h.readFile("Settings.ini");
     QVERIFY(out.contains("VIS6=0\r\n"));
     QVERIFY(out.contains("VIS9=1\r\n"));
+}
+
+void TestSettingsDialog::everyInsertionGroupHidesItsItems() {
+    const struct {
+        const char* box;
+        const char* caption;
+        QStringList items;
+    } groups[] = {
+        {"CheckBox13", "JavaScript", {"JavaScript1", "ToolButton11", "ToolButton57"}},
+        {"CheckBox14", "Meta", {"Meta1", "ToolButton88"}},
+        {"CheckBox15", "VBScript", {"VBScript1", "N165"}},
+        {"CheckBox16", "Таблицы", {"N44", "ToolButton43"}},
+        {"CheckBox17", "Изображения", {"N10", "ToolButton42"}},
+        {"CheckBox18", "Ссылки", {"N9", "ToolButton41"}},
+        {"CheckBox19", "Списки", {"N50", "ToolButton46"}},
+        {"CheckBox20", "Символы", {"N114"}},
+        {"CheckBox21", "Компоненты", {"N27"}},
+        {"CheckBox22", "Мультимедиа", {"N133", "ToolButton56"}},
+        {"CheckBox23", "Заголовки", {"HTitle1", "N142", "ToolButton89"}},
+    };
+    AppHarness h;
+    h.start();
+    for (const auto& g : groups) {
+        auto* box = opt<QCheckBox>(g.box);
+        QVERIFY2(box && box->isChecked(), g.box);
+        QCOMPARE(box->text(), QString::fromUtf8(g.caption));
+        for (const QString& n : g.items) QVERIFY2(h.findObject(n) && isShown(h, n), qPrintable(n));
+        click(g.box);
+        for (const QString& n : g.items) QVERIFY2(!isShown(h, n), qPrintable(n));
+        click(g.box);
+        for (const QString& n : g.items) QVERIFY2(isShown(h, n), qPrintable(n));
+    }
 }
 
 void TestSettingsDialog::utilitiesBlock() {
