@@ -38,7 +38,7 @@ struct Fixture {
 };
 
 Fixture& fixture() {
-    static Fixture f;
+    static Fixture& f = *new Fixture; // never destroyed, like the editor component's statics it needs
     return f;
 }
 

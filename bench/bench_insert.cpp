@@ -45,7 +45,8 @@ struct Fixture {
 };
 
 Fixture& fixture(int size = kTenMegabytes) {
-    static std::map<int, std::unique_ptr<Fixture>> fixtures;
+    // Never destroyed: at exit the editor component's own statics are gone before ours.
+    static auto& fixtures = *new std::map<int, std::unique_ptr<Fixture>>;
     auto& f = fixtures[size];
     if (!f) f = std::make_unique<Fixture>(size);
     return *f;

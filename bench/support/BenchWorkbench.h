@@ -71,8 +71,6 @@ public:
 
 private:
     QApplication* m_app = benchApplication(); // before any widget
-    QMainWindow m_window;
-    EditorSurface* m_editor = nullptr;
     HistoryLog m_history;
     ErrorConsole m_errors;
     ScriptedDialogs m_dialogs;
@@ -81,4 +79,7 @@ private:
     QString m_name = Workbench::untitledName();
     QString m_status[6];
     std::function<void(const QString&)> m_refresh;
+    // Last, so it goes first: what lives in the window may still reach the members above.
+    QMainWindow m_window;
+    EditorSurface* m_editor = nullptr;
 };

@@ -43,6 +43,9 @@ TForm1::TForm1(Dialogs* dialogs, StartupProgress* progress, QWidget* parent)
     buildMenus();
     buildToolBars();
     buildContextMenus();
+    QList<QKeySequence> shortcuts;
+    for (QAction* a : std::as_const(m_actions)) shortcuts << a->shortcut();
+    m_editor->releaseKeys(shortcuts);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));

@@ -1,5 +1,7 @@
 #pragma once
 #include <QColor>
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -105,6 +107,9 @@ public:
     void setBracketHighlighting(bool on);
     void setBeyondEof(bool on);
     void setCurrentLineColor(const QColor& c);
+    // The component claims every key of its own command table before a window shortcut sees
+    // it; the program's shortcuts are taken away from it.
+    void releaseKeys(const QList<QKeySequence>& keys);
     void setContextMenu(QMenu* menu); // nullptr: the editor's own standard edit menu
     QMenu* contextMenu() const { return m_menu; }
     void setBookmark(int number, int line); // number 0..9, line -1 clears

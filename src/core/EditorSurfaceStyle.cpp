@@ -7,6 +7,9 @@
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
 #include <QMenu>
+#include <QSet>
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 
 namespace {
 using S = QsciScintillaBase;
@@ -123,6 +126,16 @@ void EditorSurface::setBeyondEof(bool on) {
 }
 
 void EditorSurface::setCurrentLineColor(const QColor& c) { m_sci->setCaretLineBackgroundColor(c); }
+
+void EditorSurface::releaseKeys(const QList<QKeySequence>& keys) {
+    QSet<int> combined;
+    for (const QKeySequence& k : keys)
+        if (!k.isEmpty()) combined.insert(k[0].toCombined());
+    for (QsciCommand* c : m_sci->standardCommands()->commands()) {
+        if (combined.contains(c->key())) c->setKey(0);
+        if (combined.contains(c->alternateKey())) c->setAlternateKey(0);
+    }
+}
 
 void EditorSurface::setContextMenu(QMenu* menu) { m_menu = menu; }
 
