@@ -205,6 +205,35 @@ private slots:
         QCOMPARE(h->dialogs().messages(), QStringList{QStringLiteral("Текст zzz не найден")});
     }
 
+    // The menu shortcuts reach their commands while the editor has the focus (the editor
+    // component binds several of these keys itself).
+    void shortcutsInTheFocusedEditor_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("history");
+        QTest::newRow("delete line") << "Ctrl+Y" << "second\r\n" << "Удаление строки";
+        QTest::newRow("delete selection") << "Ctrl+D" << "st\r\nsecond\r\n" << "Удаление текста";
+        QTest::newRow("clear") << "Ctrl+W" << "" << "Очистка текста";
+        QTest::newRow("select all") << "Ctrl+A" << "first\r\nsecond\r\n" << "Выделение текста";
+        QTest::newRow("select word") << "Alt+A" << "first\r\nsecond\r\n" << "Выделение слова";
+        QTest::newRow("end of text") << "Ctrl+End" << "first\r\nsecond\r\n" << "Переход в конец текста";
+    }
+    void shortcutsInTheFocusedEditor() {
+        QFETCH(QString, keys);
+        QFETCH(QString, after);
+        QFETCH(QString, history);
+        h->form().activateWindow();
+        h->editor().widget()->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&h->form()));
+        h->setText(QStringLiteral("first\r\nsecond\r\n"));
+        h->editor().select(0, 0, 0, 3);
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : h->editor().widget();
+        QTest::keySequence(target, QKeySequence(keys));
+        QApplication::processEvents();
+        QCOMPARE(h->text(), after);
+        QCOMPARE(h->history(), QStringList{history});
+    }
+
     void f11PutsCaretAtTheEnd() {
         h->setText(QStringLiteral("ab\r\ncd"));
         h->editor().setCaret(0, 1);
