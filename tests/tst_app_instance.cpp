@@ -1,6 +1,7 @@
 // Single instance: a second start hands its file over and ends; "Allow1copy" false lets both run.
 #include "app/CommandLine.h"
 #include "platform/Registry.h"
+#include "support/AppHarness.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,17 +11,6 @@
 #include <QTest>
 
 namespace {
-void copyTree(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(src);
-        if (it.fileInfo().isDir()) QDir().mkpath(target);
-        else QFile::copy(src, target);
-    }
-}
-
 // A copy of the built program in its own folder, so its files stay out of the build tree.
 struct Installed {
     QTemporaryDir dir;
@@ -32,7 +22,7 @@ struct Installed {
         const QString build = QStringLiteral(PAGELOR_BUILD_DIR);
         program = dir.filePath(QStringLiteral("Pagelor"));
         QFile::copy(build + QStringLiteral("/Pagelor"), program);
-        copyTree(build + QStringLiteral("/Data"), dir.filePath(QStringLiteral("Data")));
+        AppHarness::copyTree(build + QStringLiteral("/Data"), dir.filePath(QStringLiteral("Data")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
         runtime = config.filePath(QStringLiteral("runtime"));
         QDir().mkpath(runtime);

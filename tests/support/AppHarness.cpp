@@ -14,18 +14,17 @@
 #include <QFile>
 #include <QTest>
 
-namespace {
-void copyTree(const QString& from, const QString& to) {
+
+void AppHarness::copyTree(const QString& from, const QString& to) {
     QDir().mkpath(to);
     QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString src = it.next();
-        const QString rel = QDir(from).relativeFilePath(src);
-        if (it.fileInfo().isDir()) QDir().mkpath(to + QLatin1Char('/') + rel);
-        else QFile::copy(src, to + QLatin1Char('/') + rel);
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(src);
+        if (it.fileInfo().isDir()) QDir().mkpath(target);
+        else QFile::copy(src, target);
     }
 }
-} // namespace
 
 AppHarness::AppHarness()
     : m_dir(std::make_unique<QTemporaryDir>()), m_config(std::make_unique<QTemporaryDir>()) {

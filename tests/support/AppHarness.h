@@ -35,6 +35,9 @@ public:
     AppHarness();
     ~AppHarness();
 
+    // Copies a folder with everything below it.
+    static void copyTree(const QString& from, const QString& to);
+
     // Files in AppDir before start (Window.ini, Settings.ini, ...) and after stop.
     QString appDir() const;
     QString path(const QString& name) const { return appDir() + name; }
