@@ -238,6 +238,20 @@ private slots:
         QVERIFY(!h.fileExists("Errors.log"));
     }
 
+    // An item whose handler nobody implements stays disabled, whatever enables it.
+    void unimplementedItemsStayDisabled() {
+        AppHarness h;
+        h.start();
+        QAction* a = h.action("NewForTemplate1"); // templates come with another subsystem
+        QVERIFY(a && !a->isEnabled());
+        a->setEnabled(true);
+        QVERIFY(!a->isEnabled());
+        QAction* undo = h.action("undo1");
+        undo->setEnabled(false);
+        undo->setEnabled(true);
+        QVERIFY(undo->isEnabled());
+    }
+
     void menuBarsFollowThePage() {
         AppHarness h;
         h.start();

@@ -1,6 +1,7 @@
 // The settings dialog: showing, OK and Cancel, the reset, command modes, insertion groups,
 // utilities and browsers, syntax colours, the preview and colour schemes.
 #include "support/AppHarness.h"
+#include "app/TForm1.h"
 #include "tst_settings_fixture.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
@@ -220,6 +221,9 @@ void TestSettingsDialog::everyInsertionGroupHidesItsItems() {
 void TestSettingsDialog::utilitiesBlock() {
     AppHarness h;
     h.start();
+    // The utility items run programs (another subsystem); a stand-in handler lets the block's
+    // enabling show, since an item nobody implements stays disabled.
+    h.form().commands().add(QStringLiteral("u1Click"), [] {});
     QVERIFY(!opt<QCheckBox>("CheckBox27")->isEnabled());
     click("CheckBox31");
     QVERIFY(h.find<QAction>("seputil")->isVisible());

@@ -67,6 +67,7 @@ TForm1::TForm1(Dialogs* dialogs, StartupProgress* progress, QWidget* parent)
         if (Documents* d = Documents::of(*this)) d->openFile(path);
     });
     wireCommands();
+    guardUnimplemented();
 
     // FormCreate
     m_progress->step(6, QStringLiteral("Загрузка формы..."));
@@ -117,6 +118,32 @@ QMenu* TForm1::menu(const QString& name) { return m_menus.value(name); }
 QWidget* TForm1::widget(const QString& name) {
     if (name == objectName()) return this;
     return findChild<QWidget*>(name);
+}
+
+void TForm1::guardUnimplemented() {
+    // Settings and command modes enable items by name; one whose handler nobody implements
+    // stays disabled whatever enables it.
+    auto guard = [this](QAction* a, const QString& handler) {
+        connect(a, &QAction::changed, this, [this, a, handler] {
+            if (a->isEnabled() && !handler.isEmpty() && !m_commands.has(handler)) a->setEnabled(false);
+        });
+    };
+    for (auto it = m_actionHandlers.constBegin(); it != m_actionHandlers.constEnd(); ++it)
+        if (QAction* a = m_actions.value(it.key()); a && !a->menu()) guard(a, it.value());
+    for (const auto& [a, handler] : std::as_const(m_popupHandlers)) guard(a, handler);
+    for (const auto& [btn, handler] : std::as_const(m_buttonHandlers))
+        if (!handler.isEmpty()) btn->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) {
+        auto* btn = qobject_cast<QToolButton*>(watched);
+        if (btn && btn->isEnabled()) {
+            for (const auto& [b, handler] : std::as_const(m_buttonHandlers))
+                if (b == btn && !m_commands.has(handler)) btn->setEnabled(false);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::wireCommands() {

@@ -88,12 +88,14 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
     void buildMenus();
     void buildToolBars();
     void buildContextMenus();
+    void guardUnimplemented();
     void readWindowState();
     bool writeWindowState(QString* error);
     void installViewCommands();
