@@ -242,6 +242,25 @@ private slots:
         QCOMPARE(h->editor().caretColumn(), 2);
     }
 
+    // Typing and deleting in the editor count as changes: status panels and the preview timer.
+    void typingIsAChange() {
+        h->form().activateWindow();
+        h->editor().widget()->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&h->form()));
+        h->editor().setModified(false);
+        h->form().previewTimer()->stop();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : h->editor().widget();
+        QTest::keyClicks(target, QStringLiteral("ab"));
+        QApplication::processEvents();
+        QVERIFY(h->form().previewTimer()->isActive());
+        QCOMPARE(h->form().statusText(4), QStringLiteral("Изменен"));
+        QCOMPARE(h->form().statusText(3), QStringLiteral("7:3"));
+        h->form().previewTimer()->stop();
+        QTest::keyClick(target, Qt::Key_Backspace);
+        QTRY_VERIFY(h->form().previewTimer()->isActive());
+        QCOMPARE(h->form().statusText(3), QStringLiteral("7:2"));
+    }
+
     void changeStartsThePreviewTimer() {
         h->form().previewTimer()->stop();
         h->editor().replaceSelection(QStringLiteral("x"));
