@@ -273,12 +273,7 @@ void TestDocuments::newPage() {
     const QString before = h->text();
     const int historyBefore = h->history().size();
     if (answer) h->dialogs().answerAsk(Dialogs::Answer(answer));
-    if (saveTo == QLatin1String("bad")) {
-        write(QStringLiteral("plain"), "x");
-        h->dialogs().answerSaveFile(h->path(QStringLiteral("plain/page.html")));
-    } else if (!saveTo.isEmpty()) {
-        h->dialogs().answerSaveFile(h->path(saveTo));
-    }
+    scriptSaveAs(saveTo);
     QVERIFY(h->trigger(QStringLiteral("new1")));
 
     const auto asks = h->dialogs().asked(QStringLiteral("ask"));
@@ -467,12 +462,7 @@ void TestDocuments::closeQuery() {
     if (modified) modify();
     const QString before = h->text();
     if (answer) h->dialogs().answerAsk(Dialogs::Answer(answer));
-    if (saveTo == QLatin1String("bad")) {
-        write(QStringLiteral("plain"), "x");
-        h->dialogs().answerSaveFile(h->path(QStringLiteral("plain/page.html")));
-    } else if (!saveTo.isEmpty()) {
-        h->dialogs().answerSaveFile(h->path(saveTo));
-    }
+    scriptSaveAs(saveTo);
     if (viaExit) {
         QVERIFY(h->trigger(QStringLiteral("exit1")));
         QCOMPARE(h->form().isVisible(), !closes);

@@ -111,6 +111,15 @@ struct DocumentsFixture {
         return h->path(name);
     }
     void modify() { h->editor().replaceSelection(QStringLiteral("x")); }
+    // The save-as answer of a prompt test: "" none, "bad" a path under a regular file, else a name.
+    void scriptSaveAs(const QString& saveTo) {
+        if (saveTo == QLatin1String("bad")) {
+            write(QStringLiteral("plain"), "x");
+            h->dialogs().answerSaveFile(h->path(QStringLiteral("plain/page.html")));
+        } else if (!saveTo.isEmpty()) {
+            h->dialogs().answerSaveFile(h->path(saveTo));
+        }
+    }
 };
 
 } // namespace DocumentsTest

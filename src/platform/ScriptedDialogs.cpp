@@ -75,44 +75,40 @@ std::optional<QString> ScriptedDialogs::input(const QString& caption, const QStr
     return answer;
 }
 
-QString ScriptedDialogs::openFile(const FileSpec& spec, int* selectedFilter) {
+// A file dialog asked: its description is recorded.
+void ScriptedDialogs::recordFile(const char* kind, const FileSpec& spec) {
     Asked a;
-    a.kind = QStringLiteral("openFile");
+    a.kind = QString::fromLatin1(kind);
     a.text = spec.title;
     a.title = spec.title;
     a.file = spec;
     m_asked.append(a);
+}
+
+// The scripted path, and the filter: the scripted one, else the dialog's own.
+QString ScriptedDialogs::answerFile(QList<QPair<QString, int>>& queue, const FileSpec& spec, int* selectedFilter) {
     QPair<QString, int> answer;
-    if (!takeNext(m_open, &answer)) return {};
+    if (!takeNext(queue, &answer)) return {};
     if (selectedFilter && !answer.first.isEmpty())
         *selectedFilter = answer.second >= 0 ? answer.second : spec.filterIndex;
     return answer.first;
 }
 
+QString ScriptedDialogs::openFile(const FileSpec& spec, int* selectedFilter) {
+    recordFile("openFile", spec);
+    return answerFile(m_open, spec, selectedFilter);
+}
+
 QStringList ScriptedDialogs::openFiles(const FileSpec& spec) {
-    Asked a;
-    a.kind = QStringLiteral("openFiles");
-    a.text = spec.title;
-    a.title = spec.title;
-    a.file = spec;
-    m_asked.append(a);
+    recordFile("openFiles", spec);
     QStringList answer;
     takeNext(m_openMany, &answer);
     return answer;
 }
 
 QString ScriptedDialogs::saveFile(const FileSpec& spec, int* selectedFilter) {
-    Asked a;
-    a.kind = QStringLiteral("saveFile");
-    a.text = spec.title;
-    a.title = spec.title;
-    a.file = spec;
-    m_asked.append(a);
-    QPair<QString, int> answer;
-    if (!takeNext(m_save, &answer)) return {};
-    if (selectedFilter && !answer.first.isEmpty())
-        *selectedFilter = answer.second >= 0 ? answer.second : spec.filterIndex;
-    return answer.first;
+    recordFile("saveFile", spec);
+    return answerFile(m_save, spec, selectedFilter);
 }
 
 QString ScriptedDialogs::folder(const QString& caption, const QString& start) {

@@ -51,6 +51,8 @@ public:
     void beep() override;
 
 private:
+    void recordFile(const char* kind, const FileSpec& spec);
+    QString answerFile(QList<QPair<QString, int>>& queue, const FileSpec& spec, int* selectedFilter);
     QList<Asked> m_asked;
     QList<Answer> m_ask;
     QList<std::optional<QString>> m_input;
