@@ -1,8 +1,8 @@
 // Start-up: splash, single instance, the windows in their order, the message loop.
 #include "app/Application.h"
 #include "app/CommandLine.h"
-#include "app/TForm1.h"
-#include "app/TSPlashFrm.h"
+#include "app/MainWindow.h"
+#include "app/SplashScreen.h"
 #include "launcher/Opendock.h"
 #include "platform/Dialogs.h"
 #include "platform/InstanceLock.h"
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     QIcon::setThemeName(QStringLiteral("Tango"));
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
 
-    TSPlashFrm* splash = new TSPlashFrm(!benchStartup || qEnvironmentVariableIsSet("PAGELOR_BENCH_SPLASH"));
+    SplashScreen* splash = new SplashScreen(!benchStartup || qEnvironmentVariableIsSet("PAGELOR_BENCH_SPLASH"));
     splash->step(0, QStringLiteral("Инициализация"));
 
     InstanceLock lock;
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     Application pagelor(&dialogs, splash);
     // Connected before the windows exist: a message box during start-up runs an event loop.
     QObject::connect(&lock, &InstanceLock::messageReceived, &app, [&pagelor] {
-        if (TForm1* f = pagelor.mainWindow()) f->instanceMessage();
+        if (MainWindow* f = pagelor.mainWindow()) f->instanceMessage();
     });
     pagelor.create(CommandLine::firstArgument(args));
     splash->hide();

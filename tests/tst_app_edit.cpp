@@ -1,6 +1,6 @@
 // Edit commands, go to line, status panels, Timer1 and the find companions.
 #include "app/FindDialog.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "core/EditorSurface.h"
 #include "core/FindCompanion.h"
 #include "support/AppHarness.h"
@@ -129,7 +129,7 @@ private slots:
     }
 
     void statusPanels() {
-        TForm1& f = h->form();
+        MainWindow& f = h->form();
         h->setText(QStringLiteral("abc\r\ndef"));
         h->editor().setModified(false);
         h->editor().setCaret(1, 2);
@@ -148,26 +148,26 @@ private slots:
     }
 
     void timerSwapsContextMenus() {
-        TForm1& f = h->form();
+        MainWindow& f = h->form();
         h->setText(QStringLiteral("some text"));
         h->trigger("selectAll1");
-        f.timer1Tick();
+        f.refreshStatusTick();
         QCOMPARE(h->editor().contextMenu()->objectName(), QStringLiteral("JvPopupMenuSel"));
         h->editor().deselect();
-        f.timer1Tick();
+        f.refreshStatusTick();
         QCOMPARE(h->editor().contextMenu()->objectName(), QStringLiteral("JvPopupMenuUnsel"));
         h->trigger("SysPM");
         QVERIFY(h->editor().contextMenu() == nullptr);
         h->trigger("selectAll1");
-        f.timer1Tick();
+        f.refreshStatusTick();
         QVERIFY(h->editor().contextMenu() == nullptr);
         h->trigger("StandPM");
         QCOMPARE(h->editor().contextMenu()->objectName(), QStringLiteral("JvPopupMenuSel"));
     }
 
     void timerEnablesPrintAndPropertiesForNamedDocuments() {
-        TForm1& f = h->form();
-        f.timer1Tick();
+        MainWindow& f = h->form();
+        f.refreshStatusTick();
         QVERIFY(!h->action("Print1")->isEnabled());
         QVERIFY(!h->action("properties1")->isEnabled());
     }

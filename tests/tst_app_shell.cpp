@@ -1,6 +1,6 @@
 // The main window: window state, panels, view commands, history and error console, logs.
-#include "app/TAlBl.h"
-#include "app/TForm1.h"
+#include "app/TransparencyDialog.h"
+#include "app/MainWindow.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
 #include "platform/Codec.h"
@@ -37,7 +37,7 @@ private slots:
     void firstStartHasDefaults() {
         AppHarness h;
         h.start();
-        TForm1& f = h.form();
+        MainWindow& f = h.form();
         QCOMPARE(f.size(), QSize(756, 555));
         QCOMPARE(f.pos(), QPoint(262, 234));
         for (const char* w : {"PanelScripts", "PanelLinks", "PanelTools", "PanelInfoTag", "Panel1", "PanelHistory",
@@ -165,7 +165,7 @@ private slots:
             track->setValue(0);
             if (h.form().windowOpacity() != 0.0) return -2;
             if (group->title() != QStringLiteral("Прозрачность (0)") || track->toolTip() != QStringLiteral("0")) return -3;
-            static_cast<TAlBl*>(d)->Button2Click(); // Отмена
+            static_cast<TransparencyDialog*>(d)->cancelOpacity(); // Отмена
             return int(d->result());
         });
         h.trigger("AlphaBlend1");

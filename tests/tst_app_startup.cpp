@@ -1,5 +1,5 @@
 // The start-up sequence: splash states in order, the trees, the default page and broken data.
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
 #include "core/SettingsView.h"

@@ -2,7 +2,7 @@
 // redirects and silence; only a complete 2xx response replaces the document.
 #include "support/AppHarness.h"
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "core/EditorSurface.h"
 #include "core/Workbench.h"
 #include "documents/Documents.h"

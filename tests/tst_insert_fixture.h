@@ -2,7 +2,7 @@
 #pragma once
 #include "support/AppHarness.h"
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "core/EditorSurface.h"
 #include "core/SettingsView.h"
 #include "insert/HexColor.h"

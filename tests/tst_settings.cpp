@@ -1,7 +1,7 @@
 // Settings.ini: first start, round trip, the keys that act at start-up, garbage, a failed save.
 #include "support/AppHarness.h"
 #include "tst_settings_fixture.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "core/EditorSurface.h"
 #include "core/SettingsView.h"
 #include "core/Workbench.h"

@@ -1,7 +1,7 @@
 // The settings dialog: showing, OK and Cancel, the reset, command modes, insertion groups,
 // utilities and browsers, syntax colours, the preview and colour schemes.
 #include "support/AppHarness.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "tst_settings_fixture.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"

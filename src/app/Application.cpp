@@ -1,5 +1,5 @@
 #include "app/Application.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "core/StartupProgress.h"
 #include "settings/SettingsModule.h"
 
@@ -9,7 +9,7 @@ Application::~Application() { destroy(); }
 
 void Application::create(const QString& commandLineFile, bool showMainWindow) {
     m_progress->step(1, QStringLiteral("Подготовка..."));
-    m_form = std::make_unique<TForm1>(m_dialogs, m_progress);
+    m_form = std::make_unique<MainWindow>(m_dialogs, m_progress);
     m_form->setCommandLineFile(commandLineFile);
     // The main window is created visible: it shows as soon as its creation ends.
     if (showMainWindow) m_form->show();

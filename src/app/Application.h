@@ -4,7 +4,7 @@
 
 class Dialogs;
 class StartupProgress;
-class TForm1;
+class MainWindow;
 class SettingsView;
 class InstanceLock;
 
@@ -20,13 +20,13 @@ public:
     // The exit: settings dialog first (it writes Settings.ini), then the main window.
     void destroy();
 
-    TForm1* mainWindow() const { return m_form.get(); }
+    MainWindow* mainWindow() const { return m_form.get(); }
     SettingsView* options() const { return m_options; }
 
 private:
     Dialogs* m_dialogs;
     StartupProgress* m_progress;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
     SettingsView* m_options = nullptr;
     bool m_destroyed = false;
 };

@@ -2,18 +2,18 @@
 #include "core/CommandRegistry.h"
 #include "core/Workbench.h"
 #include "settings/MainItems.h"
-#include "settings/TOptions.h"
+#include "settings/SettingsDialog.h"
 
 #include <QCheckBox>
 #include <QPointer>
 
 namespace {
-QPointer<TOptions> g_options;
+QPointer<SettingsDialog> g_options;
 
-void installCommands(Workbench& wb, TOptions* o) {
+void installCommands(Workbench& wb, SettingsDialog* o) {
     CommandRegistry& c = wb.commands();
-    c.add(QStringLiteral("Settings1Click"), [o] { o->Settings1Click(); });
-    c.add(QStringLiteral("FontEditor1Click"), [o] { o->PDJXPButton3Click(); });
+    c.add(QStringLiteral("Settings1Click"), [o] { o->showSettingsReview(); });
+    c.add(QStringLiteral("FontEditor1Click"), [o] { o->chooseEditorFont(); });
     // "Вид" > "Подсветка синтаксиса" drives the highlighting switch of the dialog.
     if (!c.has(QStringLiteral("syntpods1Click"))) {
         c.add(QStringLiteral("syntpods1Click"), [&wb, o] {
@@ -27,16 +27,16 @@ void installCommands(Workbench& wb, TOptions* o) {
 
 SettingsView* SettingsModule::createOptions(Workbench& wb, StartupProgress& progress) {
     delete g_options;
-    auto* options = new TOptions(wb);
+    auto* options = new SettingsDialog(wb);
     g_options = options;
     installCommands(wb, options);
-    options->FormCreate(progress);
+    options->loadAndApply(progress);
     return options;
 }
 
 bool SettingsModule::destroyOptions() {
     if (!g_options) return true;
-    const bool saved = g_options->FormDestroy();
+    const bool saved = g_options->saveAtExit();
     delete g_options;
     return saved;
 }

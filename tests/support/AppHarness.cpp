@@ -1,6 +1,6 @@
 #include "support/AppHarness.h"
 #include "app/Application.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
 #include "platform/AppPaths.h"
@@ -69,7 +69,7 @@ void AppHarness::stop() {
     m_app.reset();
 }
 
-TForm1& AppHarness::form() const { return *m_app->mainWindow(); }
+MainWindow& AppHarness::form() const { return *m_app->mainWindow(); }
 Workbench& AppHarness::wb() const { return *m_app->mainWindow(); }
 EditorSurface& AppHarness::editor() const { return m_app->mainWindow()->editor(); }
 

@@ -11,7 +11,7 @@
 
 class Application;
 class EditorSurface;
-class TForm1;
+class MainWindow;
 class Workbench;
 class QAction;
 class QWidget;
@@ -51,7 +51,7 @@ public:
     void stop();
     bool running() const { return bool(m_app); }
 
-    TForm1& form() const;
+    MainWindow& form() const;
     Workbench& wb() const;
     EditorSurface& editor() const;
     ScriptedDialogs& dialogs() { return m_dialogs; }

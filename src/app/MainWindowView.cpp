@@ -1,7 +1,7 @@
 // View and window commands: tool bars, panels, the inline browser's position, stay on top,
 // transparency, and the page menu swap.
-#include "app/TAlBl.h"
-#include "app/TForm1.h"
+#include "app/TransparencyDialog.h"
+#include "app/MainWindow.h"
 #include "core/EditorSurface.h"
 
 #include <QAction>
@@ -18,7 +18,7 @@ namespace {
 const char* const kPageMenus[] = {"JvMainMenu1", "JvMainMenu2", "JvMainMenu3"};
 }
 
-void TForm1::onPageChanged(int index) {
+void MainWindow::onPageChanged(int index) {
     if (index < 0 || index > 2) return;
     QMenuBar* next = m_menuBars.value(QString::fromLatin1(kPageMenus[index]));
     // The bars share one stack: only the shown bar is visible, so only its shortcuts work.
@@ -27,7 +27,7 @@ void TForm1::onPageChanged(int index) {
     runHandler(QString::fromLatin1(shows[index]));
 }
 
-void TForm1::installViewCommands() {
+void MainWindow::installViewCommands() {
     auto checked = [this](const char* item) {
         QAction* a = action(QString::fromLatin1(item));
         return a && a->isChecked();
@@ -86,7 +86,7 @@ void TForm1::installViewCommands() {
         if (visible) show();
     });
     c.add(QStringLiteral("AlphaBlend1Click"), [this] {
-        auto* dlg = new TAlBl(this);
+        auto* dlg = new TransparencyDialog(this);
         dialogs().exec(dlg);
     });
     c.add(QStringLiteral("exit1Click"), [this] { close(); });

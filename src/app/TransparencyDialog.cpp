@@ -1,4 +1,4 @@
-#include "app/TAlBl.h"
+#include "app/TransparencyDialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -9,7 +9,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-TAlBl::TAlBl(QWidget* mainWindow) : QDialog(mainWindow), m_main(mainWindow) {
+TransparencyDialog::TransparencyDialog(QWidget* mainWindow) : QDialog(mainWindow), m_main(mainWindow) {
     setObjectName(QStringLiteral("AlBl"));
     setWindowTitle(QStringLiteral("Настройка прозрачности"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -44,28 +44,28 @@ TAlBl::TAlBl(QWidget* mainWindow) : QDialog(mainWindow), m_main(mainWindow) {
     v->addLayout(h);
     setFixedSize(sizeHint().expandedTo(QSize(300, 150)));
 
-    connect(m_check, &QCheckBox::clicked, this, &TAlBl::CheckBox1Click);
-    connect(m_track, &QSlider::valueChanged, this, &TAlBl::TrackBar1Change);
-    connect(ok, &QPushButton::clicked, this, &TAlBl::Button1Click);
-    connect(cancel, &QPushButton::clicked, this, &TAlBl::Button2Click);
+    connect(m_check, &QCheckBox::clicked, this, &TransparencyDialog::applyTransparencySwitch);
+    connect(m_track, &QSlider::valueChanged, this, &TransparencyDialog::applyOpacity);
+    connect(ok, &QPushButton::clicked, this, &TransparencyDialog::acceptOpacity);
+    connect(cancel, &QPushButton::clicked, this, &TransparencyDialog::cancelOpacity);
 }
 
-void TAlBl::CheckBox1Click() {
+void TransparencyDialog::applyTransparencySwitch() {
     const bool on = m_check->isChecked();
     m_track->setEnabled(on);
     m_main->setWindowOpacity(on ? m_track->value() / 255.0 : 1.0);
 }
 
-void TAlBl::TrackBar1Change() {
+void TransparencyDialog::applyOpacity() {
     const int v = m_track->value();
     if (m_check->isChecked()) m_main->setWindowOpacity(v / 255.0);
     m_group->setTitle(QStringLiteral("Прозрачность (") + QString::number(v) + QStringLiteral(")"));
     m_track->setToolTip(QString::number(v));
 }
 
-void TAlBl::Button1Click() { accept(); }
+void TransparencyDialog::acceptOpacity() { accept(); }
 
-void TAlBl::Button2Click() {
+void TransparencyDialog::cancelOpacity() {
     m_main->setWindowOpacity(1.0);
     reject();
 }

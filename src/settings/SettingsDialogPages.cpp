@@ -8,7 +8,7 @@
 #include "settings/CommandModes.h"
 #include "settings/LinkButton.h"
 #include "settings/MainItems.h"
-#include "settings/TOptions.h"
+#include "settings/SettingsDialog.h"
 
 #include <QStackedWidget>
 #include <QCheckBox>
@@ -58,7 +58,7 @@ public:
 };
 } // namespace
 
-QWidget* TOptions::buildPageBasic() {
+QWidget* SettingsDialog::buildPageBasic() {
     auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPageBasic"));
     auto* v = new QVBoxLayout(page);
@@ -101,7 +101,7 @@ QWidget* TOptions::buildPageBasic() {
     return page;
 }
 
-QWidget* TOptions::buildPageEditor() {
+QWidget* SettingsDialog::buildPageEditor() {
     auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPageEditor"));
     auto* v = new QVBoxLayout(page);
@@ -113,7 +113,7 @@ QWidget* TOptions::buildPageEditor() {
     connect(fonts, &QComboBox::textActivated, this, [this](const QString& name) { m_wb.editor().setFontName(name); });
     fh->addWidget(fonts, 1);
     auto* more = reg(new QPushButton(QStringLiteral("Дополнительно..."), fontBox), QStringLiteral("PDJXPButton3"));
-    connect(more, &QPushButton::clicked, this, &TOptions::PDJXPButton3Click);
+    connect(more, &QPushButton::clicked, this, &SettingsDialog::chooseEditorFont);
     fh->addWidget(more);
     v->addWidget(fontBox);
 
@@ -135,7 +135,7 @@ QWidget* TOptions::buildPageEditor() {
     return page;
 }
 
-void TOptions::connectEditorSwitches() {
+void SettingsDialog::connectEditorSwitches() {
     EditorSurface& ed = m_wb.editor();
     connect(ctl<QCheckBox>("CheckBox2"), &QCheckBox::toggled, this, [&ed](bool on) { ed.setSmartTab(on); });
     connect(ctl<QCheckBox>("CheckBox3"), &QCheckBox::toggled, this, [this, &ed](bool on) {
@@ -147,7 +147,7 @@ void TOptions::connectEditorSwitches() {
     connect(ctl<QCheckBox>("CheckBox10"), &QCheckBox::toggled, this, [&ed](bool on) { ed.setRightMarginVisible(on); });
 }
 
-void TOptions::PDJXPButton3Click() {
+void SettingsDialog::chooseEditorFont() {
     const auto chosen = m_wb.dialogs().font(m_fontDialogFont);
     if (!chosen) return;
     m_fontDialogFont = *chosen;
@@ -157,7 +157,7 @@ void TOptions::PDJXPButton3Click() {
     setText(QStringLiteral("FontComboBox1"), name);
 }
 
-QWidget* TOptions::buildPageSystem() {
+QWidget* SettingsDialog::buildPageSystem() {
     auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPageSystem"));
     auto* v = new QVBoxLayout(page);
@@ -198,7 +198,7 @@ QWidget* TOptions::buildPageSystem() {
     return page;
 }
 
-QWidget* TOptions::buildPagePrograms() {
+QWidget* SettingsDialog::buildPagePrograms() {
     auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPagePrograms"));
     auto* v = new QVBoxLayout(page);
@@ -210,7 +210,7 @@ QWidget* TOptions::buildPagePrograms() {
         int top = 0;
         if (!browser) {
             QCheckBox* all = checkBox("CheckBox31", QStringLiteral("Использовать утилиты"), false, box);
-            connect(all, &QCheckBox::toggled, this, &TOptions::onUtilities);
+            connect(all, &QCheckBox::toggled, this, &SettingsDialog::onUtilities);
             g->addWidget(all, top++, 0, 1, 4);
         }
         g->addWidget(new QLabel(browser ? QStringLiteral("Имя браузера") : QStringLiteral("Название"), box), top, 1);
@@ -238,7 +238,7 @@ QWidget* TOptions::buildPagePrograms() {
         if (browser) {
             auto* search = reg(new LinkButton(QStringLiteral("Label27"), QStringLiteral("Поиск браузеров..."), false, box),
                                QStringLiteral("Label27"));
-            connect(search, &QPushButton::clicked, this, &TOptions::Label27Click);
+            connect(search, &QPushButton::clicked, this, &SettingsDialog::searchBrowsers);
             g->addWidget(search, top, 1);
         }
         v->addWidget(box);
@@ -249,7 +249,7 @@ QWidget* TOptions::buildPagePrograms() {
     return page;
 }
 
-void TOptions::onUtilities(bool on) {
+void SettingsDialog::onUtilities(bool on) {
     MainItems::setShown(m_wb, QStringLiteral("seputil"), on);
     for (int i = 1; i <= 4; ++i) {
         MainItems::setEnabled(m_wb, QStringLiteral("u%1").arg(i), on);
@@ -257,7 +257,7 @@ void TOptions::onUtilities(bool on) {
     }
 }
 
-void TOptions::onProgramRow(bool browser, int row, bool on) {
+void SettingsDialog::onProgramRow(bool browser, int row, bool on) {
     MainItems::setShown(m_wb, QStringLiteral("%1%2").arg(browser ? QLatin1Char('b') : QLatin1Char('u')).arg(row), on);
     if (browser && row == 1) MainItems::setShown(m_wb, QStringLiteral("sepopen"), on);
     programEdit(browser, row, false)->setEnabled(on);
@@ -266,7 +266,7 @@ void TOptions::onProgramRow(bool browser, int row, bool on) {
         b->setEnabled(on);
 }
 
-void TOptions::pickProgram(bool browser, int row) {
+void SettingsDialog::pickProgram(bool browser, int row) {
     Dialogs::FileSpec spec;
     // Programs here carry no extension, so every file can be picked as well.
     spec.filter = QStringLiteral("Приложение (*.exe *.com);;Все файлы (*)");
@@ -279,7 +279,7 @@ void TOptions::pickProgram(bool browser, int row) {
     if (name->text().isEmpty()) name->setText(QFileInfo(file).fileName());
 }
 
-void TOptions::Label27Click() {
+void SettingsDialog::searchBrowsers() {
     for (const BrowserSearch::Found& b : BrowserSearch::find()) {
         for (int row = 1; row <= 4; ++row) {
             QLineEdit* name = programEdit(true, row, false);
@@ -292,7 +292,7 @@ void TOptions::Label27Click() {
     m_wb.history().append(QStringLiteral("Поиск программ-браузеров"));
 }
 
-QWidget* TOptions::buildPagePersonal() {
+QWidget* SettingsDialog::buildPagePersonal() {
     auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPagePersonal"));
     auto* v = new QVBoxLayout(page);

@@ -1,5 +1,5 @@
 // Start-up loading of the tag and script trees and the library folders.
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "core/FileList.h"
 #include "core/HistoryLog.h"
 #include "core/StartupProgress.h"
@@ -21,7 +21,7 @@ void fill(QTreeWidgetItem* parent, QTreeWidget* tree, const QVector<TreeText::No
 }
 } // namespace
 
-bool TForm1::loadTree(const QString& objectName, const QString& dataFile) {
+bool MainWindow::loadTree(const QString& objectName, const QString& dataFile) {
     auto* tree = findChild<QTreeWidget*>(objectName);
     if (!tree) return false;
     tree->clear();
@@ -38,7 +38,7 @@ bool TForm1::loadTree(const QString& objectName, const QString& dataFile) {
     return true;
 }
 
-void TForm1::loadLibraries() {
+void MainWindow::loadLibraries() {
     loadTree(QStringLiteral("JvTreeView1"), QStringLiteral("Tags\\html.dat"));
     loadTree(QStringLiteral("JvTreeView2"), QStringLiteral("Scripts\\Scripts.dat"));
     auto list = [this](const char* name) { return findChild<QListWidget*>(QString::fromLatin1(name)); };
@@ -65,7 +65,7 @@ void TForm1::loadLibraries() {
                        QStringLiteral("*.html;*.htm"));
 }
 
-void TForm1::applyTreeImages() {
+void MainWindow::applyTreeImages() {
     // Top-level nodes show image 0, deeper nodes image 1.
     for (const char* name : {"JvTreeView1", "JvTreeView2"}) {
         auto* tree = findChild<QTreeWidget*>(QString::fromLatin1(name));

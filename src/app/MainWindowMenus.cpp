@@ -1,7 +1,7 @@
 // Menus, tool bars and context menus built from their tables.
 #include "app/ContextMenuTable.h"
 #include "app/MenuTable.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "app/ToolBarTable.h"
 #include "core/EditorSurface.h"
 #include "core/Icons.h"
@@ -75,14 +75,14 @@ void buildRows(const QVector<MenuTable::Row>& rows, RootFor rootFor, QHash<QStri
 }
 } // namespace
 
-QAction* TForm1::makeAction(const QString& name, const QString& caption) {
+QAction* MainWindow::makeAction(const QString& name, const QString& caption) {
     auto* a = new QAction(caption, this);
     a->setObjectName(name);
     m_actions.insert(name, a);
     return a;
 }
 
-void TForm1::buildMenus() {
+void MainWindow::buildMenus() {
     QHash<QString, QActionGroup*> groups;
     QList<QAction*> hidden;
     m_menuStack = new QStackedWidget(this);
@@ -119,7 +119,7 @@ void TForm1::buildMenus() {
     setMenuWidget(m_menuStack);
 }
 
-void TForm1::buildContextMenus() {
+void MainWindow::buildContextMenus() {
     QHash<QString, QActionGroup*> groups;
     QList<QAction*> hidden;
     QHash<QString, QMenu*> popups;
@@ -149,7 +149,7 @@ void TForm1::buildContextMenus() {
     m_editor->setContextMenu(m_menus.value(QStringLiteral("JvPopupMenuSel")));
 }
 
-void TForm1::buildToolBars() {
+void MainWindow::buildToolBars() {
     for (const ToolBarTable::Button& b : ToolBarTable::buttons()) {
         auto* bar = findChild<QToolBar*>(str(b.bar));
         if (!bar) continue;

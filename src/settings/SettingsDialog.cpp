@@ -1,6 +1,6 @@
 // The settings dialog: its frame, navigation, "OK", "Отмена", the reset and the accessors the
 // rest of the program reads.
-#include "settings/TOptions.h"
+#include "settings/SettingsDialog.h"
 #include "core/FileList.h"
 #include "core/CommandRegistry.h"
 #include "core/HistoryLog.h"
@@ -66,7 +66,7 @@ protected:
 };
 } // namespace
 
-TOptions::TOptions(Workbench& wb) : QDialog(nullptr), m_wb(wb), m_fontDialogFont(QStringLiteral("Courier New")) {
+SettingsDialog::SettingsDialog(Workbench& wb) : QDialog(nullptr), m_wb(wb), m_fontDialogFont(QStringLiteral("Courier New")) {
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(QStringLiteral("Настройки"));
     // Fixed single border with the system-menu button only.
@@ -84,7 +84,7 @@ TOptions::TOptions(Workbench& wb) : QDialog(nullptr), m_wb(wb), m_fontDialogFont
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(100);
-    connect(m_timer, &QTimer::timeout, this, &TOptions::copyPreviewColors);
+    connect(m_timer, &QTimer::timeout, this, &SettingsDialog::copyPreviewColors);
 
     buildFrame();
     connectEditorSwitches();
@@ -92,21 +92,21 @@ TOptions::TOptions(Workbench& wb) : QDialog(nullptr), m_wb(wb), m_fontDialogFont
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
-TOptions::~TOptions() = default;
+SettingsDialog::~SettingsDialog() = default;
 
-QCheckBox* TOptions::checkBox(const char* name, const QString& caption, bool checked, QWidget* parent) {
+QCheckBox* SettingsDialog::checkBox(const char* name, const QString& caption, bool checked, QWidget* parent) {
     auto* c = reg(new QCheckBox(caption, parent), QString::fromLatin1(name));
     c->setChecked(checked);
     return c;
 }
 
-QLineEdit* TOptions::edit(const char* name, QWidget* parent, bool enabled) {
+QLineEdit* SettingsDialog::edit(const char* name, QWidget* parent, bool enabled) {
     auto* e = reg(new QLineEdit(parent), QString::fromLatin1(name));
     e->setEnabled(enabled);
     return e;
 }
 
-void TOptions::buildFrame() {
+void SettingsDialog::buildFrame() {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setSpacing(6);
@@ -143,14 +143,14 @@ void TOptions::buildFrame() {
     auto* reset = reg(new LinkButton(QStringLiteral("Label8"), QStringLiteral("По умолчанию"), true, this),
                       QStringLiteral("Label8"));
     reset->setToolTip(QStringLiteral("Вернуть все настройки в исходные значения"));
-    connect(reset, &QPushButton::clicked, this, &TOptions::Label8Click);
+    connect(reset, &QPushButton::clicked, this, &SettingsDialog::resetToDefaults);
     bottom->addWidget(reset);
     bottom->addStretch(1);
     auto* ok = reg(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("PDJXPButton2"));
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &TOptions::PDJXPButton2Click);
+    connect(ok, &QPushButton::clicked, this, &SettingsDialog::acceptSettings);
     auto* cancel = reg(new QPushButton(QStringLiteral("Отмена"), this), QStringLiteral("PDJXPButton1"));
-    connect(cancel, &QPushButton::clicked, this, &TOptions::PDJXPButton1Click);
+    connect(cancel, &QPushButton::clicked, this, &SettingsDialog::cancelSettings);
     bottom->addWidget(ok);
     bottom->addWidget(cancel);
     grid->addLayout(bottom, 2, 0, 1, 2);
@@ -170,90 +170,90 @@ void TOptions::buildFrame() {
     });
 }
 
-void TOptions::selectPage(int index) {
+void SettingsDialog::selectPage(int index) {
     if (index < 0 || index >= m_tree->topLevelItemCount()) return;
     m_tree->setCurrentItem(m_tree->topLevelItem(index));
 }
 
 // --- SettingsView
 
-bool TOptions::boolOf(const QString& control) const {
+bool SettingsDialog::boolOf(const QString& control) const {
     auto* b = qobject_cast<QAbstractButton*>(m_controls.value(control));
     return b && b->isChecked();
 }
 
-QString TOptions::textOf(const QString& control) const {
+QString SettingsDialog::textOf(const QString& control) const {
     QObject* o = m_controls.value(control);
     if (auto* e = qobject_cast<QLineEdit*>(o)) return e->text();
     if (auto* c = qobject_cast<QComboBox*>(o)) return c->currentText();
     return {};
 }
 
-void TOptions::setText(const QString& control, const QString& text) {
+void SettingsDialog::setText(const QString& control, const QString& text) {
     QObject* o = m_controls.value(control);
     if (auto* e = qobject_cast<QLineEdit*>(o)) e->setText(text);
     else if (auto* c = qobject_cast<QComboBox*>(o)) c->setEditText(text);
 }
 
-bool TOptions::wizardMode() const { return boolOf(QStringLiteral("CheckBox4")); }
-bool TOptions::closeQuery() const { return boolOf(QStringLiteral("CheckBox5")); }
-bool TOptions::askPageName() const { return boolOf(QStringLiteral("CheckBox6")); }
-bool TOptions::dragDropOpens() const { return boolOf(QStringLiteral("CheckBox8")); }
-bool TOptions::startWithWizard() const { return boolOf(QStringLiteral("CheckBox25")); }
-bool TOptions::wizardAfterOpen() const { return boolOf(QStringLiteral("CheckBox26")); }
-bool TOptions::syntaxEnabled() const { return boolOf(QStringLiteral("CheckBox1")); }
-bool TOptions::setSyntaxEnabled(bool on) {
+bool SettingsDialog::wizardMode() const { return boolOf(QStringLiteral("CheckBox4")); }
+bool SettingsDialog::closeQuery() const { return boolOf(QStringLiteral("CheckBox5")); }
+bool SettingsDialog::askPageName() const { return boolOf(QStringLiteral("CheckBox6")); }
+bool SettingsDialog::dragDropOpens() const { return boolOf(QStringLiteral("CheckBox8")); }
+bool SettingsDialog::startWithWizard() const { return boolOf(QStringLiteral("CheckBox25")); }
+bool SettingsDialog::wizardAfterOpen() const { return boolOf(QStringLiteral("CheckBox26")); }
+bool SettingsDialog::syntaxEnabled() const { return boolOf(QStringLiteral("CheckBox1")); }
+bool SettingsDialog::setSyntaxEnabled(bool on) {
     // A change runs the highlighting switch, as a click on the box does.
     if (auto* c = ctl<QCheckBox>("CheckBox1")) c->setChecked(on);
     return true;
 }
-bool TOptions::pluginsEnabled() const { return boolOf(QStringLiteral("CheckBox36")); }
-QString TOptions::pagesMask() const { return textOf(QStringLiteral("Edit1")); }
-QString TOptions::userMask() const { return textOf(QStringLiteral("Edit2")); }
-QString TOptions::userDir() const { return textOf(QStringLiteral("UserDirEdit")); }
-QString TOptions::userName() const { return textOf(QStringLiteral("EditName")); }
-QString TOptions::userEMail() const { return textOf(QStringLiteral("EditEMail")); }
-bool TOptions::utilitiesEnabled() const { return boolOf(QStringLiteral("CheckBox31")); }
-QString TOptions::editorFontName() const { return textOf(QStringLiteral("FontComboBox1")); }
+bool SettingsDialog::pluginsEnabled() const { return boolOf(QStringLiteral("CheckBox36")); }
+QString SettingsDialog::pagesMask() const { return textOf(QStringLiteral("Edit1")); }
+QString SettingsDialog::userMask() const { return textOf(QStringLiteral("Edit2")); }
+QString SettingsDialog::userDir() const { return textOf(QStringLiteral("UserDirEdit")); }
+QString SettingsDialog::userName() const { return textOf(QStringLiteral("EditName")); }
+QString SettingsDialog::userEMail() const { return textOf(QStringLiteral("EditEMail")); }
+bool SettingsDialog::utilitiesEnabled() const { return boolOf(QStringLiteral("CheckBox31")); }
+QString SettingsDialog::editorFontName() const { return textOf(QStringLiteral("FontComboBox1")); }
 
-QLineEdit* TOptions::programEdit(bool browser, int row, bool path) const {
+QLineEdit* SettingsDialog::programEdit(bool browser, int row, bool path) const {
     if (row < 1 || row > 4) return nullptr;
     const int n = (browser ? 11 : 3) + (row - 1) * 2 + (path ? 1 : 0);
     return qobject_cast<QLineEdit*>(m_controls.value(QStringLiteral("Edit%1").arg(n)));
 }
 
-QString TOptions::utilityName(int slot) const {
+QString SettingsDialog::utilityName(int slot) const {
     QLineEdit* e = programEdit(false, slot, false);
     return e ? e->text() : QString();
 }
-QString TOptions::utilityPath(int slot) const {
+QString SettingsDialog::utilityPath(int slot) const {
     QLineEdit* e = programEdit(false, slot, true);
     return e ? e->text() : QString();
 }
-QString TOptions::browserName(int slot) const {
+QString SettingsDialog::browserName(int slot) const {
     QLineEdit* e = programEdit(true, slot, false);
     return e ? e->text() : QString();
 }
-QString TOptions::browserPath(int slot) const {
+QString SettingsDialog::browserPath(int slot) const {
     QLineEdit* e = programEdit(true, slot, true);
     return e ? e->text() : QString();
 }
-bool TOptions::utilityEnabled(int slot) const {
+bool SettingsDialog::utilityEnabled(int slot) const {
     return slot >= 1 && slot <= 4 && boolOf(QStringLiteral("CheckBox%1").arg(26 + slot));
 }
-bool TOptions::browserEnabled(int slot) const {
+bool SettingsDialog::browserEnabled(int slot) const {
     return slot >= 1 && slot <= 4 && boolOf(QStringLiteral("CheckBox%1").arg(31 + slot));
 }
 
-bool TOptions::setSyntaxType(const QString& text) {
+bool SettingsDialog::setSyntaxType(const QString& text) {
     // Set by the program: the language choice runs only on a change by the user.
     if (auto* c = ctl<QComboBox>("ComboBox1")) c->setEditText(text);
     return true;
 }
 
-QString TOptions::syntaxType() const { return textOf(QStringLiteral("ComboBox1")); }
+QString SettingsDialog::syntaxType() const { return textOf(QStringLiteral("ComboBox1")); }
 
-bool TOptions::showOptions(const QString& page) {
+bool SettingsDialog::showOptions(const QString& page) {
     for (int i = 0; i < 9 && !page.isEmpty(); ++i)
         if (page == QString::fromUtf8(kPageNames[i])) selectPage(i);
     show();
@@ -264,7 +264,7 @@ bool TOptions::showOptions(const QString& page) {
 
 // --- showing, OK, Cancel
 
-void TOptions::showEvent(QShowEvent* e) {
+void SettingsDialog::showEvent(QShowEvent* e) {
     if (!m_iconsSet) {
         m_iconsSet = true;
         for (int i = 0; i < 9; ++i) m_tree->topLevelItem(i)->setIcon(0, Icons::get(QString::fromLatin1(kPageIcons[i])));
@@ -276,12 +276,12 @@ void TOptions::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
 }
 
-void TOptions::Settings1Click() {
+void SettingsDialog::showSettingsReview() {
     showOptions(QString());
     m_wb.history().append(QStringLiteral("Просмотр настроек"));
 }
 
-void TOptions::applyListsAndCaptions() {
+void SettingsDialog::applyListsAndCaptions() {
     if (auto* pages = qobject_cast<QListWidget*>(m_wb.widget(QStringLiteral("PagesListBox"))))
         FileList::setMask(pages, pagesMask());
     if (auto* user = qobject_cast<QListWidget*>(m_wb.widget(QStringLiteral("UserListBox")))) {
@@ -290,14 +290,14 @@ void TOptions::applyListsAndCaptions() {
     }
 }
 
-void TOptions::applyCaptions() {
+void SettingsDialog::applyCaptions() {
     for (int i = 1; i <= 4; ++i) {
         if (QAction* u = MainItems::action(m_wb, QStringLiteral("u%1").arg(i))) u->setText(utilityName(i));
         if (QAction* b = MainItems::action(m_wb, QStringLiteral("b%1").arg(i))) b->setText(browserName(i));
     }
 }
 
-void TOptions::PDJXPButton2Click() {
+void SettingsDialog::acceptSettings() {
     applyListsAndCaptions();
     applyCaptions();
     if (auto* one = ctl<QCheckBox>("OneCopy")) InstanceKey::setAllowOneCopy(!one->isChecked());
@@ -307,12 +307,12 @@ void TOptions::PDJXPButton2Click() {
     hide();
 }
 
-void TOptions::PDJXPButton1Click() {
+void SettingsDialog::cancelSettings() {
     m_wb.history().append(QStringLiteral("Закрытие окна настроек"));
     hide();
 }
 
-void TOptions::Label8Click() {
+void SettingsDialog::resetToDefaults() {
     using namespace SettingsTable;
     m_wb.history().append(QStringLiteral("Возврат настроек в исходные значения"));
 

@@ -1,6 +1,6 @@
 // Edit commands, the status panels, Timer1 and the find companions.
 #include "app/FindDialog.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "core/EditorSurface.h"
 #include "core/FindCompanion.h"
 #include "core/HistoryLog.h"
@@ -45,7 +45,7 @@ const EditCommand kEditCommands[] = {
 };
 } // namespace
 
-void TForm1::installEditCommands() {
+void MainWindow::installEditCommands() {
     CommandRegistry& c = m_commands;
     for (const EditCommand& cmd : kEditCommands) {
         const auto op = cmd.operation;
@@ -134,7 +134,7 @@ void TForm1::installEditCommands() {
     m_editor->setCompletionTemplates(completionTemplates());
 }
 
-void TForm1::Memo1ChangeStatus() {
+void MainWindow::updateEditorStatus() {
     setStatusText(3, QString::number(m_editor->caretLine() + 1) + QLatin1Char(':') +
                          QString::number(m_editor->caretColumn() + 1));
     const bool modified = m_editor->isModified();
@@ -147,7 +147,7 @@ void TForm1::Memo1ChangeStatus() {
     if (QAction* save = action(QStringLiteral("save1"))) save->setEnabled(modified);
 }
 
-void TForm1::timer1Tick() {
+void MainWindow::refreshStatusTick() {
     const bool named = !isUntitled();
     if (QAction* a = action(QStringLiteral("Print1"))) a->setEnabled(named && m_commands.has(QStringLiteral("Print1Click")));
     if (QAction* a = action(QStringLiteral("properties1")))

@@ -6,15 +6,15 @@ class QGroupBox;
 class QSlider;
 
 // "Настройка прозрачности": the main window's opacity, switched on with the check box.
-class TAlBl : public QDialog {
+class TransparencyDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TAlBl(QWidget* mainWindow);
+    explicit TransparencyDialog(QWidget* mainWindow);
 
-    void CheckBox1Click();
-    void TrackBar1Change();
-    void Button1Click(); // OK
-    void Button2Click(); // Отмена
+    void applyTransparencySwitch();
+    void applyOpacity();
+    void acceptOpacity(); // OK
+    void cancelOpacity(); // Отмена
 
 private:
     QWidget* m_main;

@@ -1,4 +1,4 @@
-#include "app/TSPlashFrm.h"
+#include "app/SplashScreen.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -7,7 +7,7 @@
 #include <QProgressBar>
 #include <QScreen>
 
-TSPlashFrm::TSPlashFrm(bool visible) : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::SplashScreen),
+SplashScreen::SplashScreen(bool visible) : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::SplashScreen),
                                        m_visible(visible) {
     setObjectName(QStringLiteral("SPlashFrm"));
     setWindowTitle(QStringLiteral("Загрузка"));
@@ -33,7 +33,7 @@ TSPlashFrm::TSPlashFrm(bool visible) : QWidget(nullptr, Qt::FramelessWindowHint 
     }
 }
 
-void TSPlashFrm::paintEvent(QPaintEvent*) {
+void SplashScreen::paintEvent(QPaintEvent*) {
     // The picture: a quiet gradient with the product name.
     QPainter p(this);
     QLinearGradient g(0, 0, 0, height());
@@ -55,16 +55,16 @@ void TSPlashFrm::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void TSPlashFrm::step(int bar, const QString& text) {
+void SplashScreen::step(int bar, const QString& text) {
     m_label->setText(text);
     m_bar->setValue(bar);
     if (m_visible) repaint();
 }
 
-void TSPlashFrm::setText(const QString& text) {
+void SplashScreen::setText(const QString& text) {
     m_label->setText(text);
     if (m_visible) repaint();
 }
 
-int TSPlashFrm::bar() const { return m_bar->value(); }
-QString TSPlashFrm::text() const { return m_label->text(); }
+int SplashScreen::bar() const { return m_bar->value(); }
+QString SplashScreen::text() const { return m_label->text(); }

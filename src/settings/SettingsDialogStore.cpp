@@ -9,7 +9,7 @@
 #include "settings/ColorButton.h"
 #include "settings/MainItems.h"
 #include "settings/SettingsTable.h"
-#include "settings/TOptions.h"
+#include "settings/SettingsDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,7 +25,7 @@ QString settingsFile() { return AppPaths::writableFile(QStringLiteral("Settings.
 QString str(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
-void TOptions::setRadio(QRadioButton* r, bool value) {
+void SettingsDialog::setRadio(QRadioButton* r, bool value) {
     if (r->isChecked() == value) return;
     if (value) {
         r->setChecked(true); // unchecks the others of its group; its handler runs
@@ -38,13 +38,13 @@ void TOptions::setRadio(QRadioButton* r, bool value) {
     r->setAutoExclusive(exclusive);
 }
 
-void TOptions::placeBool(const QString& name, bool value) {
+void SettingsDialog::placeBool(const QString& name, bool value) {
     QObject* o = m_controls.value(name);
     if (auto* r = qobject_cast<QRadioButton*>(o)) setRadio(r, value);
     else if (auto* c = qobject_cast<QCheckBox*>(o)) c->setChecked(value); // the handler runs on a change
 }
 
-void TOptions::FormCreate(StartupProgress& progress) {
+void SettingsDialog::loadAndApply(StartupProgress& progress) {
     selectPage(1); // "Редактор"
     const QString section = str(SettingsTable::section());
     IniFile ini;
@@ -110,7 +110,7 @@ void TOptions::FormCreate(StartupProgress& progress) {
     }
 }
 
-bool TOptions::saveTo(const QString& path, QString* error) const {
+bool SettingsDialog::saveTo(const QString& path, QString* error) const {
     const QString section = str(SettingsTable::section());
     IniFile ini;
     for (const Row& r : rows()) {
@@ -142,7 +142,7 @@ bool TOptions::saveTo(const QString& path, QString* error) const {
     return ini.save(path, error);
 }
 
-bool TOptions::FormDestroy() {
+bool SettingsDialog::saveAtExit() {
     if (pluginsEnabled()) m_wb.commands().run(QStringLiteral("PluginsUnloadAll"));
     QString error;
     if (saveTo(settingsFile(), &error)) return true;

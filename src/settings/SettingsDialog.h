@@ -25,16 +25,16 @@ class Workbench;
 // The settings dialog "Настройки". Its controls are the settings for the whole run: the rest of
 // the program reads them through the SettingsView accessors. Created once at start-up (it
 // loads Settings.ini and applies it), saved when it is destroyed at exit.
-class TOptions : public QDialog, public SettingsView {
+class SettingsDialog : public QDialog, public SettingsView {
     Q_OBJECT
 public:
-    explicit TOptions(Workbench& wb);
-    ~TOptions() override;
+    explicit SettingsDialog(Workbench& wb);
+    ~SettingsDialog() override;
 
     // Loads Settings.ini into the controls and applies it (the creation handler).
-    void FormCreate(StartupProgress& progress);
+    void loadAndApply(StartupProgress& progress);
     // Writes Settings.ini from the controls; false when the write failed (already reported).
-    bool FormDestroy();
+    bool saveAtExit();
     bool saveTo(const QString& path, QString* error) const;
 
     // --- SettingsView
@@ -65,15 +65,15 @@ public:
     bool showOptions(const QString& page) override;
 
     // --- commands of the dialog
-    void Settings1Click();        // show on the last page, "Просмотр настроек"
-    void PDJXPButton2Click();     // "OK"
-    void PDJXPButton1Click();     // "Отмена"
-    void Label8Click();           // "По умолчанию"
-    void PDJXPButton3Click();     // the font dialog
-    void Label27Click();          // browser search
+    void showSettingsReview();        // show on the last page, "Просмотр настроек"
+    void acceptSettings();     // "OK"
+    void cancelSettings();     // "Отмена"
+    void resetToDefaults();           // "По умолчанию"
+    void chooseEditorFont();     // the font dialog
+    void searchBrowsers();          // browser search
     bool applyScheme();           // false when there was nothing to apply or the file failed
     void refreshSchemes();        // "Обновить"
-    void JvXPButton14Click();     // syntax colours "По умолчанию"
+    void resetSyntaxColors();     // syntax colours "По умолчанию"
     void selectPage(int index);
 
     int schemeIndex() const { return m_schemeIndex; }

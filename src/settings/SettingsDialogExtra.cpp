@@ -3,7 +3,7 @@
 #include "core/Workbench.h"
 #include "settings/LinkButton.h"
 #include "settings/MainItems.h"
-#include "settings/TOptions.h"
+#include "settings/SettingsDialog.h"
 
 #include <QStackedWidget>
 #include <QCheckBox>
@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QWidget* TOptions::buildPageIntegration() {
+QWidget* SettingsDialog::buildPageIntegration() {
     auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPageIntegration"));
     auto* v = new QVBoxLayout(page);
@@ -55,7 +55,7 @@ QWidget* TOptions::buildPageIntegration() {
     return page;
 }
 
-QWidget* TOptions::buildPagePlugins() {
+QWidget* SettingsDialog::buildPagePlugins() {
     auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPagePlugins"));
     auto* v = new QVBoxLayout(page);
@@ -100,7 +100,7 @@ QWidget* TOptions::buildPagePlugins() {
     return page;
 }
 
-void TOptions::loadPlugins() {
+void SettingsDialog::loadPlugins() {
     // The plugin manager registers its loader under this name; without it none is loaded.
     m_wb.commands().run(QStringLiteral("PluginsLoadAtStart"));
     auto* list = ctl<QListWidget>("clbPlugins");

@@ -8,7 +8,7 @@
 #include "settings/BalloonHint.h"
 #include "settings/ColorButton.h"
 #include "settings/MainItems.h"
-#include "settings/TOptions.h"
+#include "settings/SettingsDialog.h"
 
 #include <QStackedWidget>
 #include <QCheckBox>
@@ -53,12 +53,12 @@ const char* const kPreviewLines[] = {
 };
 } // namespace
 
-QWidget* TOptions::buildPageSyntax() {
+QWidget* SettingsDialog::buildPageSyntax() {
     auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPageSyntax"));
     auto* v = new QVBoxLayout(page);
     QCheckBox* use = checkBox("CheckBox1", QStringLiteral("Использовать"), false, page);
-    connect(use, &QCheckBox::toggled, this, &TOptions::onSyntaxSwitch);
+    connect(use, &QCheckBox::toggled, this, &SettingsDialog::onSyntaxSwitch);
     v->addWidget(use);
 
     auto* group = reg(new QGroupBox(QStringLiteral("Подсветка HTML"), page), QStringLiteral("GroupBox20"));
@@ -76,7 +76,7 @@ QWidget* TOptions::buildPageSyntax() {
     connect(lang->lineEdit(), &QLineEdit::textEdited, this, [this] { onLanguage(); });
     g->addWidget(lang, 0, 1);
     auto* reset = reg(new QPushButton(QStringLiteral("По умолчанию"), group), QStringLiteral("JvXPButton14"));
-    connect(reset, &QPushButton::clicked, this, &TOptions::JvXPButton14Click);
+    connect(reset, &QPushButton::clicked, this, &SettingsDialog::resetSyntaxColors);
     g->addWidget(reset, 0, 2);
 
     for (int i = 0; i < 7; ++i) {
@@ -109,7 +109,7 @@ QWidget* TOptions::buildPageSyntax() {
     return page;
 }
 
-void TOptions::onSyntaxSwitch(bool on) {
+void SettingsDialog::onSyntaxSwitch(bool on) {
     MainItems::setChecked(m_wb, QStringLiteral("syntpods1"), on);
     MainItems::setShown(m_wb, QStringLiteral("ToolButtonSyntax"), on);
     if (auto* g = ctl<QWidget>("GroupBox20")) g->setEnabled(on);
@@ -117,7 +117,7 @@ void TOptions::onSyntaxSwitch(bool on) {
     else onLanguage();
 }
 
-void TOptions::onLanguage() {
+void SettingsDialog::onLanguage() {
     const QString text = syntaxType();
     auto set = [this](Highlighter h) {
         m_wb.editor().setHighlighter(h);
@@ -147,19 +147,19 @@ void TOptions::onLanguage() {
     }
 }
 
-void TOptions::setTokenColor(Token t, const ColorButton* b) {
+void SettingsDialog::setTokenColor(Token t, const ColorButton* b) {
     m_wb.editor().setTokenColor(t, b->effectiveColor());
     m_preview->setTokenColor(t, b->effectiveColor());
 }
 
-void TOptions::JvXPButton14Click() {
+void SettingsDialog::resetSyntaxColors() {
     // Shown only: these three reach the editor when their buttons are clicked.
     ctl<ColorButton>("COL1")->setColor(Colors::clBlue);
     ctl<ColorButton>("COL2")->setColor(Colors::clRed);
     ctl<ColorButton>("COL3")->setColor(Colors::clGreen);
 }
 
-void TOptions::copyPreviewColors() {
+void SettingsDialog::copyPreviewColors() {
     if (!m_preview) return;
     const EditorSurface& main = m_wb.editor();
     for (int i = 0; i < EditorSurface::TokenCount; ++i) {
@@ -170,7 +170,7 @@ void TOptions::copyPreviewColors() {
     }
 }
 
-QWidget* TOptions::buildPageLook() {
+QWidget* SettingsDialog::buildPageLook() {
     auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPageLook"));
     auto* v = new QVBoxLayout(page);
@@ -186,7 +186,7 @@ QWidget* TOptions::buildPageLook() {
     connect(apply, &QPushButton::clicked, this, [this] { applyScheme(); });
     sg->addWidget(apply, 0, 1);
     auto* refresh = reg(new QPushButton(QStringLiteral("Обновить"), schemes), QStringLiteral("Button2"));
-    connect(refresh, &QPushButton::clicked, this, &TOptions::refreshSchemes);
+    connect(refresh, &QPushButton::clicked, this, &SettingsDialog::refreshSchemes);
     sg->addWidget(refresh, 1, 1);
     v->addWidget(schemes);
 
@@ -230,7 +230,7 @@ QWidget* TOptions::buildPageLook() {
     return page;
 }
 
-void TOptions::onTabPosition(int index) {
+void SettingsDialog::onTabPosition(int index) {
     auto* tabs = qobject_cast<QTabWidget*>(m_wb.widget(QStringLiteral("PageControl1")));
     if (!tabs) return;
     static const QTabWidget::TabPosition pos[] = {QTabWidget::North, QTabWidget::South, QTabWidget::West,
@@ -242,7 +242,7 @@ void TOptions::onTabPosition(int index) {
     for (int i = 0; i < 3 && i < tabs->count(); ++i) tabs->setTabText(i, captions ? texts[i] : QString());
 }
 
-void TOptions::refreshSchemes() {
+void SettingsDialog::refreshSchemes() {
     m_skins->clear();
     QDir dir(AppPaths::dataFile(QStringLiteral("Color Schemes")));
     dir.setNameFilters({QStringLiteral("*.hcs")});
@@ -252,7 +252,7 @@ void TOptions::refreshSchemes() {
     m_skins->setProperty("folder", dir.absolutePath());
 }
 
-bool TOptions::applyScheme() {
+bool SettingsDialog::applyScheme() {
     const int row = m_skins->currentRow();
     if (row < 0 || !m_skins->currentItem() || !m_skins->currentItem()->isSelected()) {
         m_wb.dialogs().message(QStringLiteral("Цветовая схема не выбрана, либо она отсутствует!"));

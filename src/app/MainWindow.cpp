@@ -1,4 +1,4 @@
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "app/CaptionPanel.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
@@ -29,7 +29,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-TForm1::TForm1(Dialogs* dialogs, StartupProgress* progress, QWidget* parent)
+MainWindow::MainWindow(Dialogs* dialogs, StartupProgress* progress, QWidget* parent)
     : QMainWindow(parent), m_dialogs(dialogs), m_progress(progress),
       m_defaultSettings(std::make_unique<SettingsView>()), m_settings(m_defaultSettings.get()) {
     setObjectName(QStringLiteral("Form1"));
@@ -50,7 +50,7 @@ TForm1::TForm1(Dialogs* dialogs, StartupProgress* progress, QWidget* parent)
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(100);
-    connect(m_timer1, &QTimer::timeout, this, &TForm1::timer1Tick);
+    connect(m_timer1, &QTimer::timeout, this, &MainWindow::refreshStatusTick);
     m_timer3 = new QTimer(this);
     m_timer3->setObjectName(QStringLiteral("Timer3"));
     m_timer3->setSingleShot(true);
@@ -69,7 +69,7 @@ TForm1::TForm1(Dialogs* dialogs, StartupProgress* progress, QWidget* parent)
     wireCommands();
     guardUnimplemented();
 
-    // FormCreate
+    // Creation: window state, libraries, first status
     m_progress->step(6, QStringLiteral("Загрузка формы..."));
     readWindowState();
     m_progress->step(17, QStringLiteral("Загрузка данных..."));
@@ -84,18 +84,18 @@ TForm1::TForm1(Dialogs* dialogs, StartupProgress* progress, QWidget* parent)
     m_creationCompleted = true;
     m_progress->step(35, QStringLiteral("Загрузка главной формы..."));
     m_timer1->start();
-    Memo1ChangeStatus();
+    updateEditorStatus();
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
     if (!m_destroyed) saveStateAndLogs();
 }
 
-void TForm1::setSettings(SettingsView* settings) {
+void MainWindow::setSettings(SettingsView* settings) {
     m_settings = settings ? settings : m_defaultSettings.get();
 }
 
-void TForm1::setCurrentFileName(const QString& name) {
+void MainWindow::setCurrentFileName(const QString& name) {
     m_currentFileName = name;
     if (m_fileNameRefresh) {
         m_fileNameRefresh(name);
@@ -105,22 +105,22 @@ void TForm1::setCurrentFileName(const QString& name) {
     }
 }
 
-void TForm1::setStatusText(int panel, const QString& text) {
+void MainWindow::setStatusText(int panel, const QString& text) {
     if (panel >= 0 && panel < 6) m_panels[panel]->setText(text);
 }
 
-QString TForm1::statusText(int panel) const {
+QString MainWindow::statusText(int panel) const {
     return panel >= 0 && panel < 6 ? m_panels[panel]->text() : QString();
 }
 
-QAction* TForm1::action(const QString& name) { return m_actions.value(name); }
-QMenu* TForm1::menu(const QString& name) { return m_menus.value(name); }
-QWidget* TForm1::widget(const QString& name) {
+QAction* MainWindow::action(const QString& name) { return m_actions.value(name); }
+QMenu* MainWindow::menu(const QString& name) { return m_menus.value(name); }
+QWidget* MainWindow::widget(const QString& name) {
     if (name == objectName()) return this;
     return findChild<QWidget*>(name);
 }
 
-void TForm1::guardUnimplemented() {
+void MainWindow::guardUnimplemented() {
     // Settings and command modes enable items by name; one whose handler nobody implements
     // stays disabled whatever enables it.
     auto guard = [this](QAction* a, const QString& handler) {
@@ -135,7 +135,7 @@ void TForm1::guardUnimplemented() {
         if (!handler.isEmpty()) btn->installEventFilter(this);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::EnabledChange) {
         auto* btn = qobject_cast<QToolButton*>(watched);
         if (btn && btn->isEnabled()) {
@@ -146,7 +146,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::wireCommands() {
+void MainWindow::wireCommands() {
     // What nobody implements yet stays disabled; nothing pretends to work.
     for (auto it = m_actionHandlers.constBegin(); it != m_actionHandlers.constEnd(); ++it) {
         QAction* a = m_actions.value(it.key());
@@ -160,15 +160,15 @@ void TForm1::wireCommands() {
         if (QMenu* m = m_menus.value(menuName)) btn->setMenu(m);
 }
 
-void TForm1::showEvent(QShowEvent* e) {
+void MainWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (!m_shown) {
         m_shown = true;
-        FormShow();
+        firstShow();
     }
 }
 
-void TForm1::FormShow() {
+void MainWindow::firstShow() {
     applyTreeImages();
     m_editor->widget()->setFocus();
     m_editor->setCaretLine(6);
@@ -177,7 +177,7 @@ void TForm1::FormShow() {
         runHandler(QStringLiteral("OpenCommandLineFile"));
 }
 
-void TForm1::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
     // The close check (save prompt) belongs to the documents subsystem.
     if (m_commands.has(QStringLiteral("FormCloseQuery"))) {
         m_closeAllowed = true;
@@ -190,11 +190,11 @@ void TForm1::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* e) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
     if (e->mimeData()->hasUrls()) e->acceptProposedAction();
 }
 
-void TForm1::dropEvent(QDropEvent* e) {
+void MainWindow::dropEvent(QDropEvent* e) {
     m_droppedFiles.clear();
     for (const QUrl& u : e->mimeData()->urls())
         if (u.isLocalFile()) m_droppedFiles << u.toLocalFile();
@@ -202,7 +202,7 @@ void TForm1::dropEvent(QDropEvent* e) {
     e->acceptProposedAction();
 }
 
-void TForm1::Memo1KeyUp(int key) {
+void MainWindow::onEditorKeyReleased(int key) {
     if (key == Qt::Key_F2) {
         // The menu item's F2 shortcut has already run the command on the key press.
         QAction* item = action(QStringLiteral("N135"));
@@ -212,7 +212,7 @@ void TForm1::Memo1KeyUp(int key) {
     else if (key == Qt::Key_F11) m_editor->moveCaretToEnd();
 }
 
-void TForm1::instanceMessage() {
+void MainWindow::instanceMessage() {
     if (isMinimized()) showNormal();
     else {
         show();

@@ -1,6 +1,6 @@
 // Window.ini: geometry, side-window visibility and the file browser's folders, read at
 // creation and written at destruction, key by key in table order.
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "core/HistoryLog.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
@@ -20,43 +20,43 @@ struct StateKey {
     const char* key;
     Type type;
     const char* def; // default as text
-    std::function<QVariant(TForm1&)> get;
-    std::function<void(TForm1&, const QVariant&)> set;
+    std::function<QVariant(MainWindow&)> get;
+    std::function<void(MainWindow&, const QVariant&)> set;
 };
 
-QAction* act(TForm1& f, const char* n) { return f.action(QString::fromLatin1(n)); }
-QWidget* wid(TForm1& f, const char* n) { return f.widget(QString::fromLatin1(n)); }
+QAction* act(MainWindow& f, const char* n) { return f.action(QString::fromLatin1(n)); }
+QWidget* wid(MainWindow& f, const char* n) { return f.widget(QString::fromLatin1(n)); }
 
 StateKey checkKey(const char* key, const char* item) {
     return {"Visible", key, Type::Bool, "0",
-            [item](TForm1& f) -> QVariant { QAction* a = act(f, item); return a && a->isChecked(); },
-            [item](TForm1& f, const QVariant& v) { if (QAction* a = act(f, item)) a->setChecked(v.toBool()); }};
+            [item](MainWindow& f) -> QVariant { QAction* a = act(f, item); return a && a->isChecked(); },
+            [item](MainWindow& f, const QVariant& v) { if (QAction* a = act(f, item)) a->setChecked(v.toBool()); }};
 }
 
 StateKey visibleKey(const char* key, const char* w) {
     return {"Visible", key, Type::Bool, "0",
-            [w](TForm1& f) -> QVariant { QWidget* x = wid(f, w); return x && !x->isHidden(); },
-            [w](TForm1& f, const QVariant& v) { if (QWidget* x = wid(f, w)) x->setVisible(v.toBool()); }};
+            [w](MainWindow& f) -> QVariant { QWidget* x = wid(f, w); return x && !x->isHidden(); },
+            [w](MainWindow& f, const QVariant& v) { if (QWidget* x = wid(f, w)) x->setVisible(v.toBool()); }};
 }
 
 StateKey folderKey(const char* key, const char* w) {
     return {"Options", key, Type::Str, "C:\\",
-            [w](TForm1& f) -> QVariant { QWidget* x = wid(f, w); return x ? x->property("directory") : QVariant(); },
-            [w](TForm1& f, const QVariant& v) { if (QWidget* x = wid(f, w)) x->setProperty("directory", v); }};
+            [w](MainWindow& f) -> QVariant { QWidget* x = wid(f, w); return x ? x->property("directory") : QVariant(); },
+            [w](MainWindow& f, const QVariant& v) { if (QWidget* x = wid(f, w)) x->setProperty("directory", v); }};
 }
 
-QSplitter* fileSplitter(TForm1& f) { return f.findChild<QSplitter*>(QStringLiteral("JvxSplitter1")); }
+QSplitter* fileSplitter(MainWindow& f) { return f.findChild<QSplitter*>(QStringLiteral("JvxSplitter1")); }
 
 const QVector<StateKey>& stateKeys() {
     static const QVector<StateKey> keys = {
-        {"Position", "Left", Type::Int, "262", [](TForm1& f) -> QVariant { return f.pos().x(); },
-         [](TForm1& f, const QVariant& v) { f.move(v.toInt(), f.pos().y()); }},
-        {"Position", "Width", Type::Int, "756", [](TForm1& f) -> QVariant { return f.width(); },
-         [](TForm1& f, const QVariant& v) { f.resize(v.toInt(), f.height()); }},
-        {"Position", "Top", Type::Int, "234", [](TForm1& f) -> QVariant { return f.pos().y(); },
-         [](TForm1& f, const QVariant& v) { f.move(f.pos().x(), v.toInt()); }},
-        {"Position", "Height", Type::Int, "555", [](TForm1& f) -> QVariant { return f.height(); },
-         [](TForm1& f, const QVariant& v) { f.resize(f.width(), v.toInt()); }},
+        {"Position", "Left", Type::Int, "262", [](MainWindow& f) -> QVariant { return f.pos().x(); },
+         [](MainWindow& f, const QVariant& v) { f.move(v.toInt(), f.pos().y()); }},
+        {"Position", "Width", Type::Int, "756", [](MainWindow& f) -> QVariant { return f.width(); },
+         [](MainWindow& f, const QVariant& v) { f.resize(v.toInt(), f.height()); }},
+        {"Position", "Top", Type::Int, "234", [](MainWindow& f) -> QVariant { return f.pos().y(); },
+         [](MainWindow& f, const QVariant& v) { f.move(f.pos().x(), v.toInt()); }},
+        {"Position", "Height", Type::Int, "555", [](MainWindow& f) -> QVariant { return f.height(); },
+         [](MainWindow& f, const QVariant& v) { f.resize(f.width(), v.toInt()); }},
         checkKey("Templates", "ScriptsWindow1"),
         checkKey("Links", "WindowLinks"),
         checkKey("Tags", "WindowTag"),
@@ -65,8 +65,8 @@ const QVector<StateKey>& stateKeys() {
         visibleKey("LinksV", "PanelLinks"),
         visibleKey("TagsV", "PanelTools"),
         {"Visible", "StayOnTop", Type::Bool, "0",
-         [](TForm1& f) -> QVariant { QAction* a = act(f, "AlwOnTop1"); return a && a->isChecked(); },
-         [](TForm1& f, const QVariant& v) {
+         [](MainWindow& f) -> QVariant { QAction* a = act(f, "AlwOnTop1"); return a && a->isChecked(); },
+         [](MainWindow& f, const QVariant& v) {
              if (QAction* a = act(f, "AlwOnTop1")) a->setChecked(v.toBool());
              f.setWindowFlag(Qt::WindowStaysOnTopHint, v.toBool());
          }},
@@ -75,12 +75,12 @@ const QVector<StateKey>& stateKeys() {
         folderKey("Directory", "JvDirectoryListBox1"),
         folderKey("Directory2", "FileListBox1"),
         {"Options", "Mask", Type::Str, "Страницы HTML",
-         [](TForm1& f) -> QVariant { auto* c = f.findChild<QComboBox*>(QStringLiteral("JvComboBox2")); return c ? c->currentText() : QString(); },
-         [](TForm1& f, const QVariant& v) { if (auto* c = f.findChild<QComboBox*>(QStringLiteral("JvComboBox2"))) c->setCurrentText(v.toString()); }},
+         [](MainWindow& f) -> QVariant { auto* c = f.findChild<QComboBox*>(QStringLiteral("JvComboBox2")); return c ? c->currentText() : QString(); },
+         [](MainWindow& f, const QVariant& v) { if (auto* c = f.findChild<QComboBox*>(QStringLiteral("JvComboBox2"))) c->setCurrentText(v.toString()); }},
         {"Options", "FileListHeight", Type::Int, "234",
          // The pane's top as last set or dragged (a hidden splitter has no sizes of its own).
-         [](TForm1& f) -> QVariant { QSplitter* s = fileSplitter(f); return s ? s->property("paneTop").toInt() : 234; },
-         [](TForm1& f, const QVariant& v) {
+         [](MainWindow& f) -> QVariant { QSplitter* s = fileSplitter(f); return s ? s->property("paneTop").toInt() : 234; },
+         [](MainWindow& f, const QVariant& v) {
              QSplitter* s = fileSplitter(f);
              if (!s) return;
              s->setProperty("paneTop", v);
@@ -88,20 +88,20 @@ const QVector<StateKey>& stateKeys() {
              QObject::connect(s, &QSplitter::splitterMoved, s, [s](int pos, int) { s->setProperty("paneTop", pos); });
          }},
         {"Options", "BrowserH", Type::Int, "110",
-         [](TForm1& f) -> QVariant { QWidget* x = wid(f, "Panel1"); return x ? x->property("designHeight").toInt() : 110; },
-         [](TForm1& f, const QVariant& v) { if (QWidget* x = wid(f, "Panel1")) { x->setProperty("designHeight", v); x->resize(x->width(), v.toInt()); } }},
+         [](MainWindow& f) -> QVariant { QWidget* x = wid(f, "Panel1"); return x ? x->property("designHeight").toInt() : 110; },
+         [](MainWindow& f, const QVariant& v) { if (QWidget* x = wid(f, "Panel1")) { x->setProperty("designHeight", v); x->resize(x->width(), v.toInt()); } }},
         {"Options", "BrowserW", Type::Int, "434",
-         [](TForm1& f) -> QVariant { QWidget* x = wid(f, "Panel1"); return x ? x->property("designWidth").toInt() : 434; },
-         [](TForm1& f, const QVariant& v) { if (QWidget* x = wid(f, "Panel1")) { x->setProperty("designWidth", v); x->resize(v.toInt(), x->height()); } }},
+         [](MainWindow& f) -> QVariant { QWidget* x = wid(f, "Panel1"); return x ? x->property("designWidth").toInt() : 434; },
+         [](MainWindow& f, const QVariant& v) { if (QWidget* x = wid(f, "Panel1")) { x->setProperty("designWidth", v); x->resize(v.toInt(), x->height()); } }},
         checkKey("PluginsPanel", "PlugPanel1"),
     };
     return keys;
 }
 } // namespace
 
-QString TForm1::windowStateFile() const { return AppPaths::writableFile(QStringLiteral("Window.ini")); }
+QString MainWindow::windowStateFile() const { return AppPaths::writableFile(QStringLiteral("Window.ini")); }
 
-void TForm1::readWindowState() {
+void MainWindow::readWindowState() {
     IniFile ini;
     ini.load(windowStateFile()); // a missing or unreadable file gives every default
     for (const StateKey& k : stateKeys()) {
@@ -117,7 +117,7 @@ void TForm1::readWindowState() {
     }
 }
 
-bool TForm1::writeWindowState(QString* error) {
+bool MainWindow::writeWindowState(QString* error) {
     IniFile ini;
     for (const StateKey& k : stateKeys()) {
         const QString s = QString::fromLatin1(k.section), key = QString::fromLatin1(k.key);
@@ -131,8 +131,8 @@ bool TForm1::writeWindowState(QString* error) {
     return ini.save(windowStateFile(), error);
 }
 
-bool TForm1::saveStateAndLogs() {
-    // FormDestroy: timers, plugin bar, Window.ini, then the logs.
+bool MainWindow::saveStateAndLogs() {
+    // At exit: timers, plugin bar, Window.ini, then the logs.
     m_destroyed = true;
     m_timer1->stop();
     m_timer3->stop();

@@ -1,6 +1,6 @@
 // The widgets of the main window, as laid out at design time.
 #include "app/CaptionPanel.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
 #include "platform/Dialogs.h"
@@ -76,7 +76,7 @@ QListWidget* fileList(QWidget* parent, const char* name) {
 }
 } // namespace
 
-void TForm1::buildLayout() {
+void MainWindow::buildLayout() {
     resize(756, 555);
     move(262, 234);
 
@@ -99,7 +99,7 @@ void TForm1::buildLayout() {
     auto* source = page(m_pages, "TabSheet1", QStringLiteral("Исходный код"));
     auto* preview = page(m_pages, "TabSheet2", QStringLiteral("Предварительный просмотр"));
     auto* textPage = page(m_pages, "TabSheet7", QStringLiteral("Текст"));
-    connect(m_pages, &QTabWidget::currentChanged, this, &TForm1::onPageChanged);
+    connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::onPageChanged);
 
     m_status = named(new QStatusBar(this), "StatusBar1");
     setStatusBar(m_status);
@@ -253,8 +253,8 @@ void TForm1::buildLayout() {
             if (row >= 0 && row < log->count()) dialogs().message(log->lines().at(row));
         });
     }
-    connect(m_editor, &EditorSurface::statusChanged, this, &TForm1::Memo1ChangeStatus);
-    connect(m_editor, &EditorSurface::keyReleased, this, &TForm1::Memo1KeyUp);
+    connect(m_editor, &EditorSurface::statusChanged, this, &MainWindow::updateEditorStatus);
+    connect(m_editor, &EditorSurface::keyReleased, this, &MainWindow::onEditorKeyReleased);
     connect(m_editor, &EditorSurface::changed, this, [this] {
         if (m_timer3) m_timer3->start(); // Memo1Change
     });

@@ -30,11 +30,11 @@ class SettingsView;
 
 // The main window: the editor and every panel around it. It owns the widgets, the menus built
 // from the tables and the shared state the subsystems reach through Workbench.
-class TForm1 : public QMainWindow, public Workbench {
+class MainWindow : public QMainWindow, public Workbench {
     Q_OBJECT
 public:
-    TForm1(Dialogs* dialogs, StartupProgress* progress, QWidget* parent = nullptr);
-    ~TForm1() override;
+    MainWindow(Dialogs* dialogs, StartupProgress* progress, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Workbench
     EditorSurface& editor() override { return *m_editor; }
@@ -76,9 +76,9 @@ public:
     // The command-line file open of the show handler.
     void setCommandLineFile(const QString& path) { m_commandLineFile = path; }
     bool creationCompleted() const { return m_creationCompleted; }
-    QTimer* timer1() const { return m_timer1; }
-    void timer1Tick();
-    void Memo1ChangeStatus();
+    QTimer* statusTimer() const { return m_timer1; }
+    void refreshStatusTick();
+    void updateEditorStatus();
 
     // Pages of PageControl1 each have their own menu bar.
     QMenuBar* menuBarFor(const QString& bar) const { return m_menuBars.value(bar); }
@@ -100,12 +100,12 @@ private:
     bool writeWindowState(QString* error);
     void installViewCommands();
     void installEditCommands();
-    void FormShow();
+    void firstShow();
     void loadLibraries();
     bool loadTree(const QString& objectName, const QString& dataFile);
     void applyTreeImages();
     void onPageChanged(int index);
-    void Memo1KeyUp(int key);
+    void onEditorKeyReleased(int key);
 
     QAction* makeAction(const QString& name, const QString& caption);
 
@@ -141,5 +141,5 @@ private:
     QStringList m_droppedFiles;
     QString m_handedOverFile;
     QString m_saveTemplateDir, m_saveFragmentDir;
-    friend class TForm1Layout;
+    friend class MainWindowLayout;
 };

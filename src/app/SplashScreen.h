@@ -10,10 +10,10 @@ class QProgressBar;
 
 // The splash window: a picture, one line of text and a progress bar, repainted at once after
 // every change because no event loop runs during start-up.
-class TSPlashFrm : public QWidget, public StartupProgress {
+class SplashScreen : public QWidget, public StartupProgress {
     Q_OBJECT
 public:
-    explicit TSPlashFrm(bool visible = true);
+    explicit SplashScreen(bool visible = true);
 
     void step(int bar, const QString& text) override;
     void setText(const QString& text) override;
