@@ -2,6 +2,10 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# CI builds with warnings as errors.
+ifneq ($(CI),)
+CMAKE_FLAGS += -DPAGELOR_WERROR=ON
+endif
 
 .PHONY: deps build run test bench fuzz clean format
 

@@ -42,7 +42,6 @@ void MainWindow::loadLibraries() {
     loadTree(QStringLiteral("JvTreeView1"), QStringLiteral("Tags\\html.dat"));
     loadTree(QStringLiteral("JvTreeView2"), QStringLiteral("Scripts\\Scripts.dat"));
     auto list = [this](const char* name) { return findChild<QListWidget*>(QString::fromLatin1(name)); };
-    const QString data = AppPaths::dataDir();
     m_progress->step(24, QStringLiteral("Загрузка скриптов..."));
     FileList::bind(list("ListBoxScripts"), AppPaths::dataFile(QStringLiteral("Scripts")), QStringLiteral("*.jsl"));
     m_progress->step(25, QStringLiteral("Загрузка шаблонов..."));

@@ -318,8 +318,8 @@ void EditorSurface::insertLine(int index, const QString& text) {
         } else {
             // Appending: the last line may lack its line break.
             const bool endsWithBreak =
-                len == 0 || m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, n) == len && n > 0 &&
-                                m_sci->SendScintilla(S::SCI_GETLINECOUNT) > n;
+                len == 0 || (m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, n) == len && n > 0 &&
+                                 m_sci->SendScintilla(S::SCI_GETLINECOUNT) > n);
             QString ins = (len == 0 || endsWithBreak) ? t + eol : eol + t + eol;
             m_sci->SendScintilla(S::SCI_INSERTTEXT, len, ins.toUtf8().constData());
         }
