@@ -1,4 +1,4 @@
-# Pagelor: make build | make run | make test | make bench | make fuzz
+# Pagelor: make build | make run | make test | make check | make bench | make fuzz
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -7,7 +7,7 @@ ifneq ($(CI),)
 CMAKE_FLAGS += -DPAGELOR_WERROR=ON
 endif
 
-.PHONY: deps build run test bench fuzz clean format
+.PHONY: deps build run test check bench fuzz clean format
 
 deps:
 	@scripts/deps
@@ -36,8 +36,14 @@ fuzz:
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_all
 	@tests/fuzz/run $(BUILD)-fuzz
 
+# The conventions CI keeps: includes point down the floors, sources are formatted.
+check:
+	@scripts/deps --check
+	@scripts/check-includes
+	@scripts/check-format
+
 format:
-	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp')
+	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz
