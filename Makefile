@@ -19,7 +19,8 @@ build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@scripts/run-pagelor $(BUILD)
+	@# In a terminal, job control gives it to the program alone, so Ctrl+C stops Pagelor, not make.
+	@if [ -t 0 ]; then bash -mc 'scripts/run-pagelor "$$1"' run $(BUILD); else scripts/run-pagelor $(BUILD); fi
 
 test: build
 	cd $(BUILD) && mkdir -p xdg-runtime && chmod 700 xdg-runtime && \

@@ -6,6 +6,7 @@
 #include "launcher/Opendock.h"
 #include "platform/Dialogs.h"
 #include "platform/InstanceLock.h"
+#include "platform/QuitSignals.h"
 #include "platform/Registry.h"
 
 #include <QApplication>
@@ -85,6 +86,9 @@ int main(int argc, char** argv) {
         });
     }
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+    // Ctrl+C in a terminal or the session's end: leave through the normal exit.
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, &QApplication::quit);
     const int rc = app.exec();
     pagelor.destroy();
     return rc;
