@@ -9,8 +9,8 @@
 #include "core/Workbench.h"
 #include "platform/Codec.h"
 #include "platform/Registry.h"
-#include "settings/BalloonHint.h"
-#include "settings/ColorButton.h"
+#include "core/BalloonHint.h"
+#include "core/ColorButton.h"
 
 #include <QAction>
 #include <QApplication>
