@@ -3,7 +3,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/KeySender.h"
 #include "platform/Registry.h"
-#include "platform/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QDialog>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/StartupProgress.h"
-#include "platform/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QByteArray>
 #include <QList>
