@@ -30,6 +30,38 @@ private slots:
         QCOMPARE(m_ed->caretColumn(), 1);
     }
 
+    // A load or a new page built through the line list starts a fresh undo history, whatever
+    // was typed before it, and typing after it is undone as usual.
+    void loadThroughLineListLeavesNothingToUndo_data() {
+        QTest::addColumn<bool>("newPage");
+        QTest::newRow("document loaded") << false;
+        QTest::newRow("new page built") << true;
+    }
+    void loadThroughLineListLeavesNothingToUndo() {
+        QFETCH(bool, newPage);
+        QsciScintilla* sci = m_ed->widget();
+        m_ed->setText(QStringLiteral("old\r\ntext\r\n"));
+        m_ed->setCaret(0, 3);
+        QTest::keyClicks(sci, QStringLiteral(" typed"));
+        QTest::keyClick(sci, Qt::Key_Return);
+        QVERIFY(m_ed->canUndo()); // the history the load must drop
+        QVERIFY(m_ed->isModified());
+        const QStringList loaded{QStringLiteral("<HTML>"), QStringLiteral("<BODY>"), QStringLiteral("</HTML>")};
+        if (newPage) m_ed->clearLines();
+        m_ed->setLines(loaded);
+        QVERIFY(!m_ed->canUndo());
+        m_ed->undo();
+        QCOMPARE(m_ed->lines(), loaded);
+        QVERIFY(m_ed->isModified()); // the flag stays as it was: clearing it is the loader's call
+        m_ed->setCaret(1, 6);
+        QTest::keyClicks(sci, QStringLiteral("x"));
+        QCOMPARE(m_ed->line(1), QStringLiteral("<BODY>x"));
+        QVERIFY(m_ed->canUndo());
+        m_ed->undo();
+        QCOMPARE(m_ed->lines(), loaded);
+        QVERIFY(!m_ed->canUndo());
+    }
+
     void lineListChangesLeaveModifiedAndUndoAlone() {
         m_ed->setText(QStringLiteral("one\r\ntwo\r\n"));
         m_ed->setModified(false);
