@@ -4,7 +4,7 @@
 #include "documents/Documents.h"
 #include "documents/FileTypes.h"
 #include "platform/Codec.h"
-#include "platform/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "platform/TextFile.h"
 
 #include <Qsci/qsciscintilla.h>

@@ -2,7 +2,7 @@
 // the document costs.
 #include "core/Module.h"
 #include "support/BenchWorkbench.h"
-#include "platform/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QWidget>

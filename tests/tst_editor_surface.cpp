@@ -21,6 +21,24 @@ private slots:
     }
     void cleanup() { delete m_window; }
 
+    // A left click on the gutter beside a line, as a user makes it.
+    void clickGutter(int line) {
+        using S = QsciScintillaBase;
+        QsciScintilla* sci = m_ed->widget();
+        const long start = sci->SendScintilla(S::SCI_POSITIONFROMLINE, line);
+        const int y = int(sci->SendScintilla(S::SCI_POINTYFROMPOSITION, 0UL, start)) +
+                      int(sci->SendScintilla(S::SCI_TEXTHEIGHT, line)) / 2;
+        QTest::mouseClick(sci->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, y));
+    }
+    // The bookmark numbers the gutter shows on a line.
+    QList<int> bookmarksShownOn(int line) {
+        const unsigned markers = m_ed->widget()->markersAtLine(line);
+        QList<int> out;
+        for (int n = 0; n < 10; ++n)
+            if (markers & (1u << n)) out << n;
+        return out;
+    }
+
     void linesInsertedAtCaretStandAboveInOrder() {
         m_ed->setText(QStringLiteral("a\r\nb\r\nc\r\n"));
         m_ed->setCaret(1, 1);
@@ -28,6 +46,38 @@ private slots:
         QCOMPARE(m_ed->lines(), (QStringList{"a", "0", "1", "2", "3", "4", "b", "c"}));
         QCOMPARE(m_ed->caretLine(), 1);
         QCOMPARE(m_ed->caretColumn(), 1);
+    }
+
+    // A load or a new page built through the line list starts a fresh undo history, whatever
+    // was typed before it, and typing after it is undone as usual.
+    void loadThroughLineListLeavesNothingToUndo_data() {
+        QTest::addColumn<bool>("newPage");
+        QTest::newRow("document loaded") << false;
+        QTest::newRow("new page built") << true;
+    }
+    void loadThroughLineListLeavesNothingToUndo() {
+        QFETCH(bool, newPage);
+        QsciScintilla* sci = m_ed->widget();
+        m_ed->setText(QStringLiteral("old\r\ntext\r\n"));
+        m_ed->setCaret(0, 3);
+        QTest::keyClicks(sci, QStringLiteral(" typed"));
+        QTest::keyClick(sci, Qt::Key_Return);
+        QVERIFY(m_ed->canUndo()); // the history the load must drop
+        QVERIFY(m_ed->isModified());
+        const QStringList loaded{QStringLiteral("<HTML>"), QStringLiteral("<BODY>"), QStringLiteral("</HTML>")};
+        if (newPage) m_ed->clearLines();
+        m_ed->setLines(loaded);
+        QVERIFY(!m_ed->canUndo());
+        m_ed->undo();
+        QCOMPARE(m_ed->lines(), loaded);
+        QVERIFY(m_ed->isModified()); // the flag stays as it was: clearing it is the loader's call
+        m_ed->setCaret(1, 6);
+        QTest::keyClicks(sci, QStringLiteral("x"));
+        QCOMPARE(m_ed->line(1), QStringLiteral("<BODY>x"));
+        QVERIFY(m_ed->canUndo());
+        m_ed->undo();
+        QCOMPARE(m_ed->lines(), loaded);
+        QVERIFY(!m_ed->canUndo());
     }
 
     void lineListChangesLeaveModifiedAndUndoAlone() {
@@ -252,6 +302,49 @@ private slots:
         QCOMPARE(m_ed->bookmarkLine(3), 2);
         m_ed->setBookmark(3, -1);
         QCOMPARE(m_ed->bookmarkLine(3), -1);
+    }
+
+    // The gutter toggles the bookmark where it shows now, not where it was set.
+    void gutterClickTogglesTheBookmarkWhereItShows() {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_ed->setText(QStringLiteral("a\r\nb\r\nc\r\nd\r\n"));
+        clickGutter(1);
+        QCOMPARE(m_ed->bookmarkLine(0), 1);
+        m_ed->setCaret(0, 0);
+        QTest::keyClicks(m_ed->widget(), QStringLiteral("new"));
+        QTest::keyClick(m_ed->widget(), Qt::Key_Return);
+        QCOMPARE(m_ed->bookmarkLine(0), 2);
+        // Where it was set is a line without a bookmark now: the click sets the next free one.
+        clickGutter(1);
+        QCOMPARE(bookmarksShownOn(1), QList<int>{1});
+        QCOMPARE(bookmarksShownOn(2), QList<int>{0});
+        // Where it shows, the click takes it away, and only it.
+        clickGutter(2);
+        QCOMPARE(bookmarksShownOn(2), QList<int>());
+        QCOMPARE(m_ed->bookmarkLine(0), -1);
+        QCOMPARE(m_ed->bookmarkLine(1), 1);
+        clickGutter(2);
+        QCOMPARE(bookmarksShownOn(2), QList<int>{0}); // the freed number is the first free again
+    }
+
+    // Ctrl+Shift+digit sets or clears that bookmark on the caret's line, Ctrl+digit goes there.
+    void bookmarkKeysSetJumpAndClear() {
+        QsciScintilla* sci = m_ed->widget();
+        m_ed->setText(QStringLiteral("a\r\nbb\r\nccc\r\n"));
+        m_ed->setCaret(2, 2);
+        QTest::keyClick(sci, Qt::Key_3, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(m_ed->bookmarkLine(3), 2);
+        m_ed->setCaret(0, 1);
+        QTest::keyClick(sci, Qt::Key_3, Qt::ControlModifier | Qt::ShiftModifier); // moves it here
+        QCOMPARE(m_ed->bookmarkLine(3), 0);
+        m_ed->setCaret(2, 2);
+        QTest::keyClick(sci, Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(m_ed->caretLine(), 0);
+        QCOMPARE(m_ed->caretColumn(), 0);
+        QTest::keyClick(sci, Qt::Key_3, Qt::ControlModifier | Qt::ShiftModifier); // on its line: cleared
+        QCOMPARE(m_ed->bookmarkLine(3), -1);
+        QCOMPARE(m_ed->text(), QStringLiteral("a\r\nbb\r\nccc\r\n")); // no digit typed
     }
 };
 

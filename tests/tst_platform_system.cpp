@@ -3,7 +3,8 @@
 #include "platform/InstanceLock.h"
 #include "platform/KeySender.h"
 #include "platform/Registry.h"
-#include "platform/ScriptedDialogs.h"
+#include "support/EnvGuard.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QDialog>
 #include <QFile>
@@ -138,8 +139,8 @@ void TestPlatformSystem::dataFileCaseInsensitive() {
     QTemporaryDir app;
     QVERIFY(QDir(app.path()).mkpath("Data/Tags"));
     QVERIFY(QDir(app.path()).mkpath("Data/Color Schemes"));
-    QFile(app.filePath("Data/Tags/HTML.dat")).open(QIODevice::WriteOnly);
-    QFile(app.filePath("Data/Color Schemes/dark.hcs")).open(QIODevice::WriteOnly);
+    QVERIFY(QFile(app.filePath("Data/Tags/HTML.dat")).open(QIODevice::WriteOnly));
+    QVERIFY(QFile(app.filePath("Data/Color Schemes/dark.hcs")).open(QIODevice::WriteOnly));
     AppPaths::overrideAppDir(app.path());
     QCOMPARE(AppPaths::appDir(), app.path() + "/");
     QCOMPARE(AppPaths::dataDir(), app.path() + "/Data/");
@@ -180,14 +181,10 @@ void TestPlatformSystem::writableDirFallsBackToUserFolder() {
     QFile blocker(root.filePath("program"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QByteArray savedXdg = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", root.filePath("xdg-data").toUtf8());
+    EnvGuard xdg("XDG_DATA_HOME", root.filePath("xdg-data").toUtf8());
     AppPaths::overrideAppDir(root.filePath("program"));
     const QString dir = AppPaths::writableDir();
-    if (savedXdg.isNull())
-        qunsetenv("XDG_DATA_HOME");
-    else
-        qputenv("XDG_DATA_HOME", savedXdg);
+    xdg.restore();
 
     QCOMPARE(dir, root.filePath("xdg-data/Pagelor/"));
     QVERIFY(QFileInfo(dir).isDir());

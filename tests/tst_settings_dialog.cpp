@@ -1,6 +1,7 @@
 // The settings dialog: showing, OK and Cancel, the reset, command modes, insertion groups,
 // utilities and browsers, syntax colours, the preview and colour schemes.
 #include "support/AppHarness.h"
+#include "support/EnvGuard.h"
 #include "app/MainWindow.h"
 #include "tst_settings_fixture.h"
 #include "core/EditorSurface.h"
@@ -9,8 +10,8 @@
 #include "core/Workbench.h"
 #include "platform/Codec.h"
 #include "platform/Registry.h"
-#include "settings/BalloonHint.h"
-#include "settings/ColorButton.h"
+#include "core/BalloonHint.h"
+#include "core/ColorButton.h"
 
 #include <QAction>
 #include <QApplication>
@@ -264,8 +265,7 @@ void TestSettingsDialog::browserSearchFillsEmptyRows() {
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", bin.path().toLocal8Bit());
+    EnvGuard path("PATH", bin.path().toLocal8Bit());
     AppHarness h;
     h.start();
     click("Label27");
@@ -280,7 +280,7 @@ void TestSettingsDialog::browserSearchFillsEmptyRows() {
     click("Label27");
     QCOMPARE(s.browserName(4), QStringLiteral("Firefox"));
     QCOMPARE(s.browserName(1), QStringLiteral("Firefox"));
-    qputenv("PATH", oldPath);
+    path.restore();
 
     click("CheckBox32");
     QVERIFY(h.action("b1")->isVisible());

@@ -6,7 +6,7 @@
 #include "core/HistoryLog.h"
 #include "core/SettingsView.h"
 #include "core/Workbench.h"
-#include "platform/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>

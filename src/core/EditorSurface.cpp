@@ -1,6 +1,8 @@
 #include "core/EditorSurface.h"
 #include "core/CompletionPopup.h"
+#include "core/EditorBookmarks.h"
 #include "core/EditorLexers.h"
+#include "core/EditorOffsets.h"
 #include "core/TagPairMatcher.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -11,33 +13,15 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPainter>
 
 namespace {
 using S = QsciScintillaBase;
 constexpr int kMaxColumn = 1024;
-
-QImage bookmarkImage(int n) {
-    QImage img(12, 15, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0, 90, 200));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(0.5, 0.5, 11, 14), 2, 2);
-    p.setPen(Qt::white);
-    QFont f;
-    f.setPixelSize(10);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRect(0, 0, 12, 15), Qt::AlignCenter, QString::number(n));
-    return img;
-}
 } // namespace
 
 EditorSurface::EditorSurface(QWidget* parent, const QString& name, bool mainEditor) : QObject(parent) {
-    for (int& b : m_bookmarks) b = -1;
     m_sci = new QsciScintilla(parent);
+    m_offsets = std::make_unique<EditorOffsets>(m_sci);
     m_sci->setObjectName(name);
     setObjectName(name + QStringLiteral("Surface"));
     m_sci->setUtf8(true);
@@ -64,9 +48,7 @@ EditorSurface::EditorSurface(QWidget* parent, const QString& name, bool mainEdit
     m_sci->setMarginType(0, QsciScintilla::NumberMargin);
     m_sci->setMarginWidth(0, 30);
     m_sci->setMarginWidth(1, 0);
-    m_sci->setMarginMarkerMask(0, 0x3FF);
-    m_sci->setMarginSensitivity(0, true);
-    for (int i = 0; i < 10; ++i) m_sci->markerDefine(bookmarkImage(i), kBookmarkMarker + i);
+    m_bookmarks = new EditorBookmarks(m_sci, this);
     m_sci->setEdgeMode(QsciScintilla::EdgeLine);
     m_sci->setEdgeColumn(120);
     m_sci->setEdgeColor(QColor(192, 192, 192));
@@ -94,13 +76,6 @@ EditorSurface::EditorSurface(QWidget* parent, const QString& name, bool mainEdit
         if (m_updateDepth == 0) emit statusChanged();
     });
     connect(m_sci, &QsciScintilla::modificationChanged, this, [this] { emit statusChanged(); });
-    connect(m_sci, &QsciScintilla::marginClicked, this, [this](int, int line, Qt::KeyboardModifiers) {
-        // A click on the gutter toggles the first free bookmark on that line.
-        for (int i = 0; i < 10; ++i)
-            if (m_bookmarks[i] == line) { setBookmark(i, -1); return; }
-        for (int i = 0; i < 10; ++i)
-            if (m_bookmarks[i] < 0) { setBookmark(i, line); return; }
-    });
 
     if (mainEditor) {
         m_tagPairs = new TagPairMatcher(m_sci, this);
@@ -110,22 +85,7 @@ EditorSurface::EditorSurface(QWidget* parent, const QString& name, bool mainEdit
 
 EditorSurface::~EditorSurface() = default;
 
-// ---------- positions
-
-long EditorSurface::pos(int line, int col) const {
-    long start = m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, line);
-    long end = m_sci->SendScintilla(S::SCI_GETLINEENDPOSITION, line);
-    if (col <= 0) return start;
-    long p = m_sci->SendScintilla(S::SCI_POSITIONRELATIVECODEUNITS, start, col);
-    if (p <= 0 || p > end) return end;
-    return p;
-}
-
-int EditorSurface::columnOf(long position) const {
-    long line = m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, position);
-    long start = m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, line);
-    return int(m_sci->SendScintilla(S::SCI_COUNTCODEUNITS, start, position));
-}
+// ---------- text of a range
 
 QString EditorSurface::rangeText(long start, long end) const {
     if (end <= start) return {};
@@ -135,46 +95,6 @@ QString EditorSurface::rangeText(long start, long end) const {
     m_sci->SendScintilla(S::SCI_GETTEXTRANGE, 0, &tr);
     buf.truncate(end - start);
     return QString::fromUtf8(buf);
-}
-
-// Offsets count a line break as two characters whatever the document's line ends are.
-// The per-line character index makes offsets cheap, but keeping it up while a large file loads
-// costs as much as the load: it is built when an offset is first asked for.
-void EditorSurface::ensureCharacterIndex() const {
-    if (m_characterIndex) return;
-    m_sci->SendScintilla(S::SCI_ALLOCATELINECHARACTERINDEX, S::SC_LINECHARACTERINDEX_UTF16);
-    m_characterIndex = true;
-}
-
-void EditorSurface::dropCharacterIndex() {
-    if (!m_characterIndex) return;
-    m_sci->SendScintilla(S::SCI_RELEASELINECHARACTERINDEX, S::SC_LINECHARACTERINDEX_UTF16);
-    m_characterIndex = false;
-}
-
-long EditorSurface::offsetToPosition(int offset) const {
-    if (offset <= 0) return 0;
-    ensureCharacterIndex();
-    const int lines = lineCount();
-    const bool lf = m_lineEnd == LineEnd::Lf;
-    auto lineStartOffset = [&](int l) {
-        long idx = m_sci->SendScintilla(S::SCI_INDEXPOSITIONFROMLINE, l, S::SC_LINECHARACTERINDEX_UTF16);
-        return idx + (lf ? l : 0);
-    };
-    int lo = 0, hi = lines - 1;
-    while (lo < hi) { // last line whose start offset <= offset
-        int mid = (lo + hi + 1) / 2;
-        if (lineStartOffset(mid) <= offset) lo = mid; else hi = mid - 1;
-    }
-    int col = int(offset - lineStartOffset(lo));
-    return pos(lo, col);
-}
-
-int EditorSurface::positionToOffset(long position) const {
-    ensureCharacterIndex();
-    long line = m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, position);
-    long idx = m_sci->SendScintilla(S::SCI_INDEXPOSITIONFROMLINE, line, S::SC_LINECHARACTERINDEX_UTF16);
-    return int(idx + (m_lineEnd == LineEnd::Lf ? line : 0) + columnOf(position));
 }
 
 // ---------- selection
@@ -210,17 +130,12 @@ void EditorSurface::replaceSelection(const QString& text) {
     notifyChanged();
 }
 
-void EditorSurface::setSelectionStart(int offset) {
-    long p = offsetToPosition(offset);
-    m_sci->SendScintilla(S::SCI_GOTOPOS, p);
-}
+void EditorSurface::setSelectionStart(int offset) { m_offsets->setSelectionStart(offset); }
 
-int EditorSurface::selectionStart() const {
-    return positionToOffset(m_sci->SendScintilla(S::SCI_GETSELECTIONSTART));
-}
+int EditorSurface::selectionStart() const { return m_offsets->selectionStart(); }
 
 void EditorSurface::select(int line1, int col1, int line2, int col2) {
-    m_sci->SendScintilla(S::SCI_SETSEL, pos(line1, col1), pos(line2, col2));
+    m_sci->SendScintilla(S::SCI_SETSEL, m_offsets->position(line1, col1), m_offsets->position(line2, col2));
 }
 
 void EditorSurface::selectAll() { m_sci->selectAll(true); }
@@ -257,14 +172,7 @@ void EditorSurface::selectWordAtCaret() {
 
 // ---------- line list
 
-int EditorSurface::lineCount() const {
-    int n = int(m_sci->SendScintilla(S::SCI_GETLINECOUNT));
-    // An empty document has no lines; a final line break does not start one.
-    if (n == 1 && m_sci->SendScintilla(S::SCI_GETLENGTH) == 0) return 0;
-    long lastStart = m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, n - 1);
-    if (n > 1 && lastStart == m_sci->SendScintilla(S::SCI_GETLENGTH)) --n;
-    return n;
-}
+int EditorSurface::lineCount() const { return m_offsets->lineCount(); }
 
 QString EditorSurface::line(int index) const {
     if (index < 0 || index >= lineCount()) return {};
@@ -371,7 +279,7 @@ void EditorSurface::setTextUtf8(const QByteArray& utf8) {
     m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, 0L);
     // By length, so a NUL byte does not end the text.
     m_sci->SendScintilla(S::SCI_CLEARALL);
-    dropCharacterIndex();
+    m_offsets->dropIndex();
     m_sci->SendScintilla(S::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
     m_sci->SendScintilla(S::SCI_EMPTYUNDOBUFFER);
     m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, 1L);
@@ -415,13 +323,13 @@ int EditorSurface::caretLine() const {
     return int(m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, m_sci->SendScintilla(S::SCI_GETCURRENTPOS)));
 }
 
-int EditorSurface::caretColumn() const { return columnOf(m_sci->SendScintilla(S::SCI_GETCURRENTPOS)); }
+int EditorSurface::caretColumn() const { return m_offsets->column(m_sci->SendScintilla(S::SCI_GETCURRENTPOS)); }
 
 void EditorSurface::setCaret(int l, int col) {
     const int last = qMax(0, int(m_sci->SendScintilla(S::SCI_GETLINECOUNT)) - 1);
     l = qBound(0, l, last);
     col = qBound(0, col, kMaxColumn);
-    m_sci->SendScintilla(S::SCI_GOTOPOS, pos(l, col));
+    m_sci->SendScintilla(S::SCI_GOTOPOS, m_offsets->position(l, col));
     emit statusChanged();
 }
 
@@ -544,11 +452,11 @@ bool EditorSurface::eventFilter(QObject* watched, QEvent* event) {
         if (ke->key() >= Qt::Key_0 && ke->key() <= Qt::Key_9) {
             const int n = ke->key() - Qt::Key_0;
             if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
-                setBookmark(n, bookmarkLine(n) == caretLine() ? -1 : caretLine());
+                m_bookmarks->set(n, m_bookmarks->line(n) == caretLine() ? -1 : caretLine());
                 return true;
             }
-            if (mods == Qt::ControlModifier && bookmarkLine(n) >= 0) {
-                setCaret(bookmarkLine(n), 0);
+            if (mods == Qt::ControlModifier && m_bookmarks->line(n) >= 0) {
+                setCaret(m_bookmarks->line(n), 0);
                 return true;
             }
         }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QsciScintilla;
 class QsciLexer;
@@ -13,6 +14,8 @@ class QWidget;
 class QMenu;
 class TagPairMatcher;
 class CompletionPopup;
+class EditorBookmarks;
+class EditorOffsets;
 
 // What the program needs of its highlighting editor. Positions are 0-based; columns count
 // characters. Every other part of the program goes through this class, never through
@@ -23,7 +26,6 @@ public:
     enum class Highlighter { None, SQL, Java, JScript, VB, HTML, Perl, INI, PHP, CSharp };
     enum class Token { PlainText, ReservedWord, Identifier, String, Comment, Number, Symbol };
     static constexpr int TokenCount = 7;
-    static constexpr int kBookmarkMarker = 0; // markers 0..9 are the ten bookmarks
     enum class LineEnd { CrLf, Lf };
 
     // Creates the editor widget (objectName = name) as a child of parent.
@@ -137,21 +139,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    long pos(int line, int col) const;
-    int columnOf(long position) const;
-    long offsetToPosition(int offset) const;
-    int positionToOffset(long position) const;
     QString rangeText(long start, long end) const;
     void listChange(const std::function<void()>& change);
     void notifyChanged();
     void installLexer();
-    void ensureCharacterIndex() const;
-    void dropCharacterIndex();
     void applyFontToStyles();
     void applyTokenColors();
     QsciLexer* makeLexer(Highlighter kind);
 
     QsciScintilla* m_sci = nullptr;
+    std::unique_ptr<EditorOffsets> m_offsets;
     QsciLexer* m_lexer = nullptr;
     Highlighter m_kind = Highlighter::None;
     LineEnd m_lineEnd = LineEnd::CrLf;
@@ -160,11 +157,10 @@ private:
     int m_fontPixels = 13;
     bool m_modifiedOverride = false; // set when a line-list change emptied the undo buffer
     int m_updateDepth = 0;
-    mutable bool m_characterIndex = false;
     bool m_beyondEof = false;
     bool m_doubleClickLine = false;
     QMenu* m_menu = nullptr;
-    int m_bookmarks[10];
+    EditorBookmarks* m_bookmarks = nullptr;
     QStringList m_templates;
     TagPairMatcher* m_tagPairs = nullptr;
     CompletionPopup* m_completion = nullptr;

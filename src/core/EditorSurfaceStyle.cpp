@@ -1,4 +1,5 @@
 // EditorSurface: highlighter kinds, token colours and display options.
+#include "core/EditorBookmarks.h"
 #include "core/EditorLexers.h"
 #include "core/EditorSurface.h"
 #include "core/TagPairMatcher.h"
@@ -139,16 +140,7 @@ void EditorSurface::releaseKeys(const QList<QKeySequence>& keys) {
 
 void EditorSurface::setContextMenu(QMenu* menu) { m_menu = menu; }
 
-void EditorSurface::setBookmark(int number, int l) {
-    if (number < 0 || number > 9) return;
-    m_sci->markerDeleteAll(kBookmarkMarker + number);
-    m_bookmarks[number] = l;
-    if (l >= 0) m_sci->markerAdd(l, kBookmarkMarker + number);
-}
+void EditorSurface::setBookmark(int number, int l) { m_bookmarks->set(number, l); }
 
-int EditorSurface::bookmarkLine(int number) const {
-    if (number < 0 || number > 9 || m_bookmarks[number] < 0) return -1;
-    // Markers move with the text; ask where this one is now.
-    return int(m_sci->SendScintilla(S::SCI_MARKERNEXT, 0L, long(1) << (kBookmarkMarker + number)));
-}
+int EditorSurface::bookmarkLine(int number) const { return m_bookmarks->line(number); }
 

@@ -8,9 +8,9 @@
 #include "platform/AppPaths.h"
 #include "platform/Registry.h"
 #include "core/Icons.h"
-#include "settings/BalloonHint.h"
-#include "settings/ColorButton.h"
-#include "settings/LinkButton.h"
+#include "core/BalloonHint.h"
+#include "core/ColorButton.h"
+#include "core/LinkButton.h"
 #include "settings/MainItems.h"
 #include "settings/SettingsTable.h"
 

@@ -5,8 +5,8 @@
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
-#include "settings/BalloonHint.h"
-#include "settings/ColorButton.h"
+#include "core/BalloonHint.h"
+#include "core/ColorButton.h"
 #include "settings/MainItems.h"
 #include "settings/SettingsDialog.h"
 

@@ -1,7 +1,7 @@
 // The pages "Интеграция" and "Плагины": their controls and the settings they keep.
 #include "core/CommandRegistry.h"
 #include "core/Workbench.h"
-#include "settings/LinkButton.h"
+#include "core/LinkButton.h"
 #include "settings/MainItems.h"
 #include "settings/SettingsDialog.h"
 

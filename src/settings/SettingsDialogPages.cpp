@@ -6,7 +6,7 @@
 #include "platform/Dialogs.h"
 #include "settings/BrowserSearch.h"
 #include "settings/CommandModes.h"
-#include "settings/LinkButton.h"
+#include "core/LinkButton.h"
 #include "settings/MainItems.h"
 #include "settings/SettingsDialog.h"
 

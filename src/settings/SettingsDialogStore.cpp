@@ -6,7 +6,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
-#include "settings/ColorButton.h"
+#include "core/ColorButton.h"
 #include "settings/MainItems.h"
 #include "settings/SettingsTable.h"
 #include "settings/SettingsDialog.h"

@@ -14,24 +14,33 @@
 #include <QFile>
 #include <QTest>
 
+namespace {
+// A fixture that could not lay down its files would let the test check the wrong thing.
+bool failedToWrite(const QString& what) {
+    QTest::qFail(qPrintable(QStringLiteral("the fixture could not write ") + what), __FILE__, __LINE__);
+    return false;
+}
+} // namespace
 
-void AppHarness::copyTree(const QString& from, const QString& to) {
-    QDir().mkpath(to);
+bool AppHarness::copyTree(const QString& from, const QString& to) {
+    if (!QDir().mkpath(to)) return failedToWrite(to);
     QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString src = it.next();
         const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(src);
-        if (it.fileInfo().isDir()) QDir().mkpath(target);
-        else QFile::copy(src, target);
+        const bool ok = it.fileInfo().isDir() ? QDir().mkpath(target) : QFile::copy(src, target);
+        if (!ok) return failedToWrite(target);
     }
+    return true;
 }
 
 AppHarness::AppHarness()
     : m_dir(std::make_unique<QTemporaryDir>()), m_config(std::make_unique<QTemporaryDir>()) {
+    if (!m_dir->isValid() || !m_config->isValid()) failedToWrite(QStringLiteral("its temporary folders"));
     AppPaths::overrideAppDir(m_dir->path() + QLatin1Char('/'));
     Registry::overrideRoot(m_config->path() + QStringLiteral("/registry"));
     copyTree(QStringLiteral(PAGELOR_SOURCE_DATA), m_dir->path() + QStringLiteral("/Data"));
-    QDir().mkpath(m_dir->path() + QStringLiteral("/Plugins"));
+    if (!QDir().mkpath(m_dir->path() + QStringLiteral("/Plugins"))) failedToWrite(QStringLiteral("Plugins/"));
 }
 
 AppHarness::~AppHarness() {
@@ -41,11 +50,13 @@ AppHarness::~AppHarness() {
 
 QString AppHarness::appDir() const { return m_dir->path() + QLatin1Char('/'); }
 
-void AppHarness::writeFile(const QString& name, const QByteArray& bytes) {
+bool AppHarness::writeFile(const QString& name, const QByteArray& bytes) {
     const QString p = path(name);
-    QDir().mkpath(QFileInfo(p).absolutePath());
+    if (!QDir().mkpath(QFileInfo(p).absolutePath())) return failedToWrite(p);
     QFile f(p);
-    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
+        return failedToWrite(p + QStringLiteral(": ") + f.errorString());
+    return true;
 }
 
 QByteArray AppHarness::readFile(const QString& name) const {

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/StartupProgress.h"
-#include "platform/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QByteArray>
 #include <QList>
@@ -35,13 +35,14 @@ public:
     AppHarness();
     ~AppHarness();
 
-    // Copies a folder with everything below it.
-    static void copyTree(const QString& from, const QString& to);
+    // Copies a folder with everything below it. The file helpers fail the running test when
+    // they cannot write (and return false, for a test that wants to stop there).
+    static bool copyTree(const QString& from, const QString& to);
 
     // Files in AppDir before start (Window.ini, Settings.ini, ...) and after stop.
     QString appDir() const;
     QString path(const QString& name) const { return appDir() + name; }
-    void writeFile(const QString& name, const QByteArray& bytes);
+    bool writeFile(const QString& name, const QByteArray& bytes);
     QByteArray readFile(const QString& name) const;
     bool fileExists(const QString& name) const;
 

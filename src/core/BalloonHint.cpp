@@ -1,4 +1,4 @@
-#include "settings/BalloonHint.h"
+#include "core/BalloonHint.h"
 
 #include <QApplication>
 #include <QFrame>

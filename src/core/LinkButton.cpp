@@ -1,4 +1,4 @@
-#include "settings/LinkButton.h"
+#include "core/LinkButton.h"
 
 #include <QEnterEvent>
 #include <QPainter>

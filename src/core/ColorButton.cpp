@@ -1,4 +1,4 @@
-#include "settings/ColorButton.h"
+#include "core/ColorButton.h"
 #include "platform/Dialogs.h"
 
 #include <QGridLayout>
