@@ -182,6 +182,11 @@ QVariant defaultValue(const Row& r) {
     return def;
 }
 
+QVariant defaultValue(const QString& key) {
+    const Row* r = find(key);
+    return r ? defaultValue(*r) : QVariant();
+}
+
 // clang-format off
 const QVector<ProgramSlot>& utilities() {
     static const QVector<ProgramSlot> table = {

@@ -42,6 +42,8 @@ const Row* find(const QString& key);
 const Row* rowOfControl(const QString& control);
 // A row's default as a value of its type: bool, int (colours too) or QString.
 QVariant defaultValue(const Row& r);
+// The default of a key; invalid for an unknown key.
+QVariant defaultValue(const QString& key);
 
 // A utility or browser slot of the page "Программы": its three keys and its components.
 struct ProgramSlot {

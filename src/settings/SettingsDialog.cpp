@@ -8,7 +8,6 @@
 #include "platform/Registry.h"
 #include "core/Icons.h"
 #include "settings/BalloonHint.h"
-#include "settings/ColorButton.h"
 #include "settings/LinkButton.h"
 #include "settings/MainItems.h"
 #include "settings/SettingsBinding.h"
@@ -16,14 +15,12 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QPainter>
 #include <QStackedWidget>

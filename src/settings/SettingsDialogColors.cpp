@@ -159,9 +159,8 @@ void SettingsDialog::setTokenColor(Token t, const ColorButton* b) {
 
 void SettingsDialog::resetSyntaxColors() {
     // Shown only: these three reach the editor when their buttons are clicked.
-    m_store.setValue(QStringLiteral("Color1"), Colors::clBlue);
-    m_store.setValue(QStringLiteral("Color2"), Colors::clRed);
-    m_store.setValue(QStringLiteral("Color3"), Colors::clGreen);
+    for (const QString& key : {QStringLiteral("Color1"), QStringLiteral("Color2"), QStringLiteral("Color3")})
+        m_store.setValue(key, SettingsTable::defaultValue(key));
 }
 
 void SettingsDialog::copyPreviewColors() {
@@ -213,7 +212,7 @@ QWidget* SettingsDialog::buildPageLook() {
                                      storedColor("JvColorComboBox1"), &m_wb.dialogs(), look, true),
                      QStringLiteral("JvColorComboBox1"));
     // "Автоматически" stands for the setting's default.
-    line->setAutomaticColor(SettingsTable::defaultValue(*SettingsTable::find(QStringLiteral("ColorCurLine"))).toInt());
+    line->setAutomaticColor(SettingsTable::defaultValue(QStringLiteral("ColorCurLine")).toInt());
     connect(line, &ColorButton::colorChanged, this,
             [this, line] { m_wb.editor().setCurrentLineColor(line->effectiveColor()); });
     lg->addWidget(line, 1, 1, Qt::AlignLeft);
