@@ -44,6 +44,7 @@ class TestSettings : public QObject {
 private slots:
     void firstStartWritesEveryKeyInOrder();
     void nonDefaultValuesRoundTrip();
+    void typedGettersReadTheirKeys();
     void keysThatActAtStartup_data();
     void keysThatActAtStartup();
     void modeAndUtilityRulesAtStartup();
@@ -66,40 +67,30 @@ void TestSettings::firstStartWritesEveryKeyInOrder() {
     QCOMPARE(steps.at(fill - 1), qMakePair(53, QStringLiteral("Загрузка - Настройки")));
     QCOMPARE(steps.at(fill + 1), qMakePair(65, QStringLiteral("Загрузка - Плагины")));
     QVERIFY(h.dialogs().messages().isEmpty()); // scheme 0 exists and is valid
-    QCOMPARE(opt<QLineEdit>("EditName")->text(), QStringLiteral("Пользователь"));
-    QVERIFY(checked("CheckBox4") && checked("M3") && checked("RadioButton1") && !checked("CheckBox1"));
+    QCOMPARE(opt<QLineEdit>(UserNameEdit)->text(), QStringLiteral("Пользователь"));
+    QVERIFY(checked(WizardBox) && checked(ExtendedMode) && checked(TabsTop) && !checked(SyntaxBox));
     QVERIFY(h.action("syntpods1") && !h.action("syntpods1")->isChecked());
+    // Until the store exists, the same defaults answer.
+    const SettingsView defaults;
+    const SettingsView& s = h.wb().settings();
+    QVERIFY(store(h));
+    QCOMPARE(defaults.wizardMode(), s.wizardMode());
+    QCOMPARE(defaults.closeQuery(), s.closeQuery());
+    QCOMPARE(defaults.dragDropOpens(), s.dragDropOpens());
+    QCOMPARE(defaults.pluginsEnabled(), s.pluginsEnabled());
+    QCOMPARE(defaults.pagesMask(), s.pagesMask());
+    QCOMPARE(defaults.userMask(), s.userMask());
+    QCOMPARE(defaults.userDir(), s.userDir());
+    QCOMPARE(defaults.userName(), s.userName());
+    QCOMPARE(defaults.syntaxType(), s.syntaxType());
+    QCOMPARE(defaults.editorFontName(), s.editorFontName());
     h.stop();
+    QVERIFY(!options()); // the application destroyed the dialog with the windows
 
+    // The whole file: every key, in order, at its default.
     const QByteArray bytes = h.readFile("Settings.ini");
-    QVERIFY(bytes.startsWith("[Settings]\r\n"));
-    QVERIFY(bytes.endsWith("UserEMail=\r\n"));
-    QVERIFY(bytes.contains(Codec::encode1251(QStringLiteral("UserName=Пользователь\r\n"))));
-    const auto e = entries(bytes);
-    QStringList keys;
-    for (const auto& kv : e) keys << kv.first;
-    const QString expected = QStringLiteral(
-        "Read_Only ToolBar HTMLBar CompBar StatusBar ToolBarCB HTMLBarCB CompBarCB StatusBarCB PopupMenuStd "
-        "PopupMenuSys Syntax SmartTab DoubleLine Wizard CloseQuery NewPageOnStartWizard StartWindows DragDrop "
-        "BracketTag RightMargin CursorEOF BigHint VIS1 VIS2 VIS3 VIS4 VIS5 VIS6 VIS7 VIS8 VIS9 VIS10 VIS11 "
-        "MultiLineTempl StartWizard OpenWizard Ut1 Ut2 Ut3 Ut4 UtEnabled Browser1 Browser2 Browser3 Browser4 "
-        "LoadPlugins TabTop TabDown TabLeft TabRight Mode1 Mode2 Mode3 RegisterSysMenu RegisterSysMenu2 "
-        "RegisterSysMenu3 RegisterSysMenu4 RegisterSysMenu5 LinksReg0 LinksReg1 LinksReg2 LinksReg3 Font Color1 "
-        "Color2 Color3 Color4 Color5 Color6 Color7 ColorCurLine Scheme SyntaxType PagesMask UserMask Ut1Name "
-        "Ut1Path Ut2Name Ut2Path Ut3Name Ut3Path Ut4Name Ut4Path UserDir Browser1Name Browser1Path Browser2Name "
-        "Browser2Path Browser3Name Browser3Path Browser4Name Browser4Path UserName UserEMail");
-    QCOMPARE(keys.join(QLatin1Char(' ')), expected);
-    QHash<QString, QString> v;
-    for (const auto& kv : e) v.insert(kv.first, kv.second);
-    QCOMPARE(v.value("Color1"), QStringLiteral("16711680"));
-    QCOMPARE(v.value("Color5"), QStringLiteral("33023"));
-    QCOMPARE(v.value("ColorCurLine"), QStringLiteral("8454143"));
-    QCOMPARE(v.value("Font"), QStringLiteral("Courier New"));
-    QCOMPARE(v.value("PagesMask"), QStringLiteral("*.html;*.htm;*.hta"));
-    QCOMPARE(v.value("UserMask"), QStringLiteral("*.*"));
-    QCOMPARE(QDir::cleanPath(v.value("UserDir")), QDir::cleanPath(h.appDir() + QStringLiteral("Data/UserTemplates")));
-    QCOMPARE(v.value("ToolBar"), QStringLiteral("1")); // the window is hidden at exit; the bar is not
-    QCOMPARE(v.value("Mode3"), QStringLiteral("1"));
+    QCOMPARE(Codec::decode1251(bytes), firstStartSettings(h.appDir() + QStringLiteral("Data/UserTemplates")));
+    QCOMPARE(bytes, Codec::encode1251(Codec::decode1251(bytes))); // Windows-1251 throughout
 }
 
 void TestSettings::nonDefaultValuesRoundTrip() {
@@ -114,10 +105,10 @@ void TestSettings::nonDefaultValuesRoundTrip() {
     AppHarness h;
     h.writeFile("Settings.ini", ini(in));
     h.start();
-    QVERIFY(checked("CheckBox24"));
-    QVERIFY(!checked("CheckBox4"));
-    QVERIFY(checked("M2") && !checked("M3"));
-    QVERIFY(checked("RadioButton2") && !checked("RadioButton1"));
+    QVERIFY(checked(MultiLineTabsBox));
+    QVERIFY(!checked(WizardBox));
+    QVERIFY(checked(StandardMode) && !checked(ExtendedMode));
+    QVERIFY(checked(TabsBottom) && !checked(TabsTop));
     QCOMPARE(h.editor().fontName(), QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(h.wb().settings().userName(), QStringLiteral("Иван Петров"));
     QCOMPARE(h.wb().settings().utilityName(2), QStringLiteral("Моя утилита"));
@@ -149,6 +140,50 @@ void TestSettings::nonDefaultValuesRoundTrip() {
     QCOMPARE(v.value("UserDir"), QStringLiteral("/tmp/шаблоны"));
     QCOMPARE(v.value("LoadPlugins"), QStringLiteral("0"));
     QCOMPARE(v.value("Syntax"), QStringLiteral("0")); // "CHECKBOX" names no key
+}
+
+void TestSettings::typedGettersReadTheirKeys() {
+    AppHarness h;
+    h.writeFile("Settings.ini", ini(QStringLiteral(
+        "Wizard=0\r\nCloseQuery=0\r\nNewPageOnStartWizard=1\r\nDragDrop=0\r\nStartWizard=1\r\nOpenWizard=1\r\nSyntax=1\r\n"
+        "LoadPlugins=0\r\nPagesMask=*.php\r\nUserMask=*.txt\r\nUserDir=/tmp/шаблоны\r\nUserName=Иван\r\n"
+        "UserEMail=ivan@example.org\r\nUtEnabled=1\r\nUt3=1\r\nUt3Name=Три\r\nUt3Path=/bin/three\r\n"
+        "Browser4=1\r\nBrowser4Name=Четыре\r\nBrowser4Path=/bin/four\r\nSyntaxType=PHP\r\n"
+        "Font=DejaVu Sans Mono\r\n")));
+    h.start();
+    const SettingsView& s = h.wb().settings();
+    QVERIFY(!s.wizardMode());
+    QVERIFY(!s.closeQuery());
+    QVERIFY(s.askPageName());
+    QVERIFY(!s.dragDropOpens());
+    QVERIFY(s.startWithWizard());
+    QVERIFY(s.wizardAfterOpen());
+    QVERIFY(s.syntaxEnabled());
+    QVERIFY(!s.pluginsEnabled());
+    QCOMPARE(s.pagesMask(), QStringLiteral("*.php"));
+    QCOMPARE(s.userMask(), QStringLiteral("*.txt"));
+    QCOMPARE(s.userDir(), QStringLiteral("/tmp/шаблоны"));
+    QCOMPARE(s.userName(), QStringLiteral("Иван"));
+    QCOMPARE(s.userEMail(), QStringLiteral("ivan@example.org"));
+    QVERIFY(s.utilitiesEnabled());
+    QVERIFY(s.utilityEnabled(3) && !s.utilityEnabled(2));
+    QCOMPARE(s.utilityName(3), QStringLiteral("Три"));
+    QCOMPARE(s.utilityPath(3), QStringLiteral("/bin/three"));
+    QVERIFY(s.browserEnabled(4) && !s.browserEnabled(3));
+    QCOMPARE(s.browserName(4), QStringLiteral("Четыре"));
+    QCOMPARE(s.browserPath(4), QStringLiteral("/bin/four"));
+    QCOMPARE(s.syntaxType(), QStringLiteral("PHP"));
+    QCOMPARE(s.editorFontName(), QStringLiteral("DejaVu Sans Mono"));
+    // Slots are 1..4.
+    for (int slot : {0, 5}) {
+        QVERIFY(s.utilityName(slot).isEmpty() && s.utilityPath(slot).isEmpty() && !s.utilityEnabled(slot));
+        QVERIFY(s.browserName(slot).isEmpty() && s.browserPath(slot).isEmpty() && !s.browserEnabled(slot));
+    }
+    // A misspelt key answers nothing and says so.
+    QTest::ignoreMessage(QtWarningMsg, "Unknown setting \"Wizzard\"");
+    QVERIFY(!s.value(QStringLiteral("Wizzard")).isValid());
+    QTest::ignoreMessage(QtWarningMsg, "Unknown setting \"Wizzard\"");
+    QVERIFY(!h.wb().settings().setValue(QStringLiteral("Wizzard"), false));
 }
 
 void TestSettings::keysThatActAtStartup_data() {
@@ -183,7 +218,7 @@ void TestSettings::modeAndUtilityRulesAtStartup() {
         AppHarness h;
         h.writeFile("Settings.ini", ini(QStringLiteral("Mode1=1\r\nMode2=0\r\nMode3=0\r\n")));
         h.start();
-        QVERIFY(checked("M1") && !checked("M3"));
+        QVERIFY(checked(SimpleMode) && !checked(ExtendedMode));
         QVERIFY(!h.action("Delline1")->isVisible());
         QVERIFY(!h.action("Project1")->isVisible());
         QVERIFY(!h.action("N2")->isVisible());
@@ -197,9 +232,9 @@ void TestSettings::modeAndUtilityRulesAtStartup() {
         QAction* u1 = h.action("u1");
         QVERIFY(u1->isVisible());
         QCOMPARE(u1->text(), QStringLiteral("Утилита"));
-        QVERIFY(opt<QLineEdit>("Edit3")->isEnabled() && opt<QLineEdit>("Edit4")->isEnabled());
-        QVERIFY(!opt<QCheckBox>("CheckBox27")->isEnabled());
-        QVERIFY(checked("CheckBox27"));
+        QVERIFY(opt<QLineEdit>(Utility1Name)->isEnabled() && opt<QLineEdit>(Utility1Path)->isEnabled());
+        QVERIFY(!opt<QCheckBox>(Utility1Box)->isEnabled());
+        QVERIFY(checked(Utility1Box));
         QVERIFY(!h.find<QAction>("seputil")->isVisible());
     }
     {
@@ -207,7 +242,7 @@ void TestSettings::modeAndUtilityRulesAtStartup() {
         AppHarness h;
         h.writeFile("Settings.ini", ini(QStringLiteral("Mode1=0\r\nMode2=0\r\nMode3=0\r\n")));
         h.start();
-        QVERIFY(!checked("M1") && !checked("M2") && !checked("M3"));
+        QVERIFY(!checked(SimpleMode) && !checked(StandardMode) && !checked(ExtendedMode));
         QVERIFY(h.action("Delline1")->isVisible());
         h.stop();
         QVERIFY(h.readFile("Settings.ini").contains("Mode3=0\r\n"));
@@ -266,7 +301,7 @@ void TestSettings::garbageGivesDefaults() {
     AppHarness h;
     h.writeFile("Settings.ini", bytes);
     h.start();
-    QCOMPARE(checked("CheckBox4"), wizard);
+    QCOMPARE(checked(WizardBox), wizard);
     QCOMPARE(h.wb().settings().pagesMask(), QStringLiteral("*.html;*.htm;*.hta"));
     h.stop();
     // Whatever was read, the next file is a clean one.
@@ -281,7 +316,7 @@ void TestSettings::failedSaveIsReportedAndKeepsTheOldFile() {
     QVERIFY(QDir().mkpath(h.path("Settings.ini")));
     QVERIFY(QDir().mkpath(h.path("Settings.ini/keep")));
     h.start();
-    QVERIFY(checked("CheckBox4"));
+    QVERIFY(checked(WizardBox));
     h.dialogs().clear();
     h.stop();
     const QStringList msgs = h.dialogs().messages();

@@ -12,6 +12,7 @@
 #include "platform/Registry.h"
 #include "core/BalloonHint.h"
 #include "core/ColorButton.h"
+#include "settings/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -49,6 +51,47 @@ const char* const kStandardHidden[] = {"Project1", "popupEditor1", "N71", "sep5"
 const char* const kSomeStandardShown[] = {"Delline1", "sep1", "RefreshSyntax1", "FontEditor1", "N2", "plink",
                                           "MenuItem11", "N173", "N88", "HTML3", "N172", "MenuItem26"};
 QByteArray scheme(const QStringList& lines) { return Codec::encode1251(lines.join(QStringLiteral("\r\n")) + "\r\n"); }
+// What a component shows, in the store's terms: a check box, radio button or menu item its
+// check, a colour button its colour, an edit or combo box its text, a check-list item its
+// check, a widget of the main window its visibility.
+QObject* findComponent(const AppHarness& h, const QString& name) {
+    QWidget* o = options();
+    if (QObject* c = o ? o->findChild<QObject*>(name) : nullptr) return c;
+    return h.findObject(name);
+}
+QVariant shownBy(QObject* c, int index) {
+    if (auto* colour = qobject_cast<ColorButton*>(c)) return int(colour->color());
+    if (auto* button = qobject_cast<QAbstractButton*>(c)) return button->isChecked();
+    if (auto* edit = qobject_cast<QLineEdit*>(c)) return edit->text();
+    if (auto* box = qobject_cast<QComboBox*>(c)) return box->currentText();
+    if (auto* list = qobject_cast<QListWidget*>(c)) return list->item(index)->checkState() == Qt::Checked;
+    if (auto* action = qobject_cast<QAction*>(c)) return action->isChecked();
+    if (auto* widget = qobject_cast<QWidget*>(c)) return !widget->isHidden();
+    return {};
+}
+// Changes a component as a user does.
+void userSets(QObject* c, int index, const QVariant& v) {
+    auto* radio = qobject_cast<QRadioButton*>(c);
+    if (radio && radio->isChecked() && !v.toBool()) {
+        // A checked radio button goes off when another of its group is chosen.
+        for (QRadioButton* other : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (other != radio) return other->click();
+    }
+    if (auto* colour = qobject_cast<ColorButton*>(c)) colour->pick(v.toInt());
+    else if (auto* button = qobject_cast<QAbstractButton*>(c)) {
+        if (button->isChecked() != v.toBool()) button->click();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(c)) edit->setText(v.toString());
+    else if (auto* box = qobject_cast<QComboBox*>(c)) {
+        const int item = box->findText(v.toString());
+        if (item >= 0) box->setCurrentIndex(item);
+        else box->setEditText(v.toString());
+    } else if (auto* list = qobject_cast<QListWidget*>(c))
+        list->item(index)->setCheckState(v.toBool() ? Qt::Checked : Qt::Unchecked);
+    else if (auto* action = qobject_cast<QAction*>(c)) {
+        if (action->isChecked() != v.toBool()) action->trigger();
+    } else if (auto* widget = qobject_cast<QWidget*>(c)) widget->setVisible(v.toBool());
+}
+
 QStringList seventeen(int base) {
     QStringList l;
     for (int i = 0; i < 17; ++i) l << QString::number(base + i);
@@ -60,6 +103,9 @@ class TestSettingsDialog : public QObject {
     Q_OBJECT
 private slots:
     void showOkCancelAndOneCopy();
+    void storeAndComponentsMoveTogether_data();
+    void storeAndComponentsMoveTogether();
+    void resetPutsEveryKeyBack();
     void commandModes();
     void everyModeItemExists();
     void paletteOpensOnFirstUse();
@@ -86,45 +132,140 @@ void TestSettingsDialog::showOkCancelAndOneCopy() {
     QVERIFY(h.trigger("Settings1"));
     QVERIFY(options()->isVisible());
     QCOMPARE(h.lastHistory(), QStringLiteral("Просмотр настроек"));
-    QCOMPARE(opt<QLabel>("TitlePanel")->text(), QStringLiteral(" Редактор"));
-    QCOMPARE(opt<QStackedWidget>("PageControl1")->currentIndex(), 1);
-    QVERIFY(!opt<QCheckBox>("OneCopy")->isChecked()); // nothing stored: one copy only
-    opt<QCheckBox>("OneCopy")->setChecked(true);
-    opt<QLineEdit>("Edit1")->setText(QStringLiteral("*.txt"));
-    click("PDJXPButton2");
+    QCOMPARE(opt<QLabel>(PageTitle)->text(), QStringLiteral(" Редактор"));
+    QCOMPARE(opt<QStackedWidget>(PageStack)->currentIndex(), 1);
+    QVERIFY(!opt<QCheckBox>(OneCopyBox)->isChecked()); // nothing stored: one copy only
+    opt<QCheckBox>(OneCopyBox)->setChecked(true);
+    opt<QLineEdit>(PagesMaskEdit)->setText(QStringLiteral("*.txt"));
+    click(OkButton);
     QVERIFY(options()->isHidden());
     QCOMPARE(h.lastHistory(), QStringLiteral("Применение настроек"));
     QVERIFY(!InstanceKey::allowOneCopy()); // several copies allowed
     QCOMPARE(h.widget("PagesListBox")->property("mask").toString(), QStringLiteral("*.txt"));
 
     QVERIFY(h.trigger("ToolButton32"));
-    QVERIFY(opt<QCheckBox>("OneCopy")->isChecked());
-    opt<QCheckBox>("OneCopy")->setChecked(false);
-    click("PDJXPButton1");
+    QVERIFY(opt<QCheckBox>(OneCopyBox)->isChecked());
+    opt<QCheckBox>(OneCopyBox)->setChecked(false);
+    click(CancelButton);
     QCOMPARE(h.lastHistory(), QStringLiteral("Закрытие окна настроек"));
     QVERIFY(!InstanceKey::allowOneCopy()); // "Отмена" stores nothing
     h.wb().settings().showOptions(QStringLiteral("Программы"));
-    QCOMPARE(opt<QStackedWidget>("PageControl1")->currentIndex(), 5);
-    QCOMPARE(opt<QLabel>("TitlePanel")->text(), QStringLiteral(" Программы"));
+    QCOMPARE(opt<QStackedWidget>(PageStack)->currentIndex(), 5);
+    QCOMPARE(opt<QLabel>(PageTitle)->text(), QStringLiteral(" Программы"));
+}
+
+void TestSettingsDialog::storeAndComponentsMoveTogether_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<int>("index"); // of a check-list item
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("line"); // in Settings.ini at exit
+    QTest::newRow("check box") << "Wizard" << WizardBox << -1 << QVariant(false) << "Wizard=0";
+    QTest::newRow("insertion group") << "VIS6" << LinksGroupBox << -1 << QVariant(false) << "VIS6=0";
+    QTest::newRow("radio button") << "TabLeft" << TabsLeft << -1 << QVariant(true) << "TabLeft=1";
+    QTest::newRow("colour button") << "Color7" << SymbolColour << -1 << QVariant(255) << "Color7=255";
+    QTest::newRow("edit") << "PagesMask" << PagesMaskEdit << -1 << QVariant("*.txt") << "PagesMask=*.txt";
+    QTest::newRow("language box") << "SyntaxType" << LanguageBox << -1 << QVariant("PHP") << "SyntaxType=PHP";
+    QTest::newRow("font list") << "Font" << FontList << -1 << QVariant("DejaVu Sans") << "Font=DejaVu Sans";
+    QTest::newRow("check-list item") << "LinksReg2" << ShortcutList << 2 << QVariant(true) << "LinksReg2=1";
+    QTest::newRow("menu check mark") << "ToolBarCB" << "vistoolbar1" << -1 << QVariant(false) << "ToolBarCB=0";
+    QTest::newRow("read-only item") << "Read_Only" << "Readonly1" << -1 << QVariant(true) << "Read_Only=1";
+    QTest::newRow("tool bar") << "HTMLBar" << "JvToolBar2" << -1 << QVariant(false) << "HTMLBar=0";
+    QTest::newRow("status bar") << "StatusBar" << "StatusBar1" << -1 << QVariant(false) << "StatusBar=0";
+}
+
+void TestSettingsDialog::storeAndComponentsMoveTogether() {
+    QFETCH(QString, key);
+    QFETCH(QString, component);
+    QFETCH(int, index);
+    QFETCH(QVariant, value);
+    QFETCH(QString, line);
+    AppHarness h;
+    h.start();
+    SettingsStore* s = store(h);
+    QVERIFY(s);
+    QObject* c = findComponent(h, component);
+    QVERIFY2(c, qPrintable(component));
+    const QVariant before = s->value(key);
+    QCOMPARE(shownBy(c, index), before);
+
+    // A change of the store reaches the component.
+    QVERIFY(s->setValue(key, value));
+    QCOMPARE(shownBy(c, index), value);
+
+    // A change of the component reaches the store at once, with one change signal.
+    QSignalSpy changed(s, &SettingsStore::changed);
+    userSets(c, index, before);
+    QCOMPARE(s->value(key), before);
+    int emitted = 0;
+    for (const QList<QVariant>& args : changed)
+        if (args.at(0).toString() == key) {
+            ++emitted;
+            QCOMPARE(args.at(1), before);
+        }
+    QCOMPARE(emitted, 1);
+
+    // The file written at exit holds what the component was left at.
+    userSets(c, index, value);
+    QCOMPARE(s->value(key), value);
+    h.stop();
+    QVERIFY2(h.readFile("Settings.ini").contains(Codec::encode1251(line + QStringLiteral("\r\n"))), qPrintable(line));
+}
+
+void TestSettingsDialog::resetPutsEveryKeyBack() {
+    AppHarness h;
+    h.start();
+    SettingsStore* s = store(h);
+    QVERIFY(s);
+    // Every key away from its default, as changes anywhere would leave it.
+    for (const SettingsTable::Row& r : SettingsTable::rows()) {
+        const QString key = QString::fromLatin1(r.key);
+        const QVariant def = SettingsTable::defaultValue(r);
+        switch (r.type) {
+        case SettingsTable::Type::Bool:
+            s->setValue(key, !def.toBool());
+            break;
+        case SettingsTable::Type::Int:
+            s->setValue(key, def.toInt() + 2);
+            break;
+        case SettingsTable::Type::Colour:
+            s->setValue(key, 0x123456);
+            break;
+        case SettingsTable::Type::String:
+            s->setValue(key, QStringLiteral("x"));
+            break;
+        }
+    }
+    QVERIFY(!isShown(h, QStringLiteral("ToolBar1")));
+    click(ResetLink);
+    QVERIFY(isShown(h, QStringLiteral("ToolBar1")));
+    QVERIFY(isShown(h, QStringLiteral("N9")));
+    QVERIFY(opt<QRadioButton>(ExtendedMode)->isChecked());
+    QVERIFY(!h.editor().isReadOnly());
+    QCOMPARE(h.editor().fontName(), QStringLiteral("Courier New"));
+    h.stop();
+    // The reset leaves only the scheme the user applied.
+    QCOMPARE(Codec::decode1251(h.readFile("Settings.ini")),
+             firstStartSettings(h.appDir() + QStringLiteral("Data/UserTemplates"), 2));
 }
 
 void TestSettingsDialog::commandModes() {
     AppHarness h;
     h.start();
-    click("M1");
+    click(SimpleMode);
     for (const char* n : kSomeStandardShown) QVERIFY2(!isShown(h, QString::fromLatin1(n)), n);
     for (const char* n : kStandardHidden) QVERIFY2(!isShown(h, QString::fromLatin1(n)), n);
-    click("M2");
+    click(StandardMode);
     for (const char* n : kSomeStandardShown) QVERIFY2(isShown(h, QString::fromLatin1(n)), n);
     for (const char* n : kStandardHidden) QVERIFY2(!isShown(h, QString::fromLatin1(n)), n);
-    click("M3");
+    click(ExtendedMode);
     for (const char* n : kStandardHidden) QVERIFY2(isShown(h, QString::fromLatin1(n)), n);
     // Choosing the mode that is already checked runs nothing.
     h.action("Delline1")->setVisible(false);
-    click("M3");
+    click(ExtendedMode);
     QVERIFY(!h.action("Delline1")->isVisible());
     // The insertion groups are not the modes' business.
-    click("M1");
+    click(SimpleMode);
     QVERIFY(isShown(h, QStringLiteral("N9")));
 }
 
@@ -140,18 +281,18 @@ void TestSettingsDialog::everyModeItemExists() {
     AppHarness h;
     h.start();
     for (const char* n : items) QVERIFY2(h.findObject(QString::fromLatin1(n)), n);
-    click("M1");
+    click(SimpleMode);
     for (const char* n : items) QVERIFY2(!isShown(h, QString::fromLatin1(n)), n);
-    click("M2");
+    click(StandardMode);
     for (int i = 0; i < 38; ++i) QVERIFY2(isShown(h, QString::fromLatin1(items[i])) == (i < 33), items[i]);
-    click("M3");
+    click(ExtendedMode);
     for (const char* n : items) QVERIFY2(isShown(h, QString::fromLatin1(n)), n);
 }
 
 void TestSettingsDialog::paletteOpensOnFirstUse() {
     AppHarness h;
     h.start();
-    auto* col = opt<ColorButton>("COL1");
+    auto* col = opt<ColorButton>(PlainTextColour);
     QVERIFY(col && col->paletteMenu());
     QVERIFY(col->paletteMenu()->actions().isEmpty()); // made when first opened
     QStringList texts;
@@ -171,15 +312,15 @@ void TestSettingsDialog::insertionGroupsStayAfterCancel() {
     AppHarness h;
     h.start();
     h.trigger("Settings1");
-    click("CheckBox18");
-    click("CheckBox21");
-    click("PDJXPButton1");
+    click(LinksGroupBox);
+    click(ComponentsGroupBox);
+    click(CancelButton);
     QVERIFY(!isShown(h, QStringLiteral("N9")));
     QVERIFY(!isShown(h, QStringLiteral("ToolButton41")));
     QVERIFY(!isShown(h, QStringLiteral("N27")));
     QVERIFY(!h.widget("JvPanel1")->isEnabled());
     QVERIFY(!h.widget("JvPanel1")->isHidden());
-    click("CheckBox21");
+    click(ComponentsGroupBox);
     QVERIFY(h.widget("JvPanel1")->isEnabled());
     h.stop();
     const QByteArray out = h.readFile("Settings.ini");
@@ -225,33 +366,33 @@ void TestSettingsDialog::utilitiesBlock() {
     // The utility items run programs (another subsystem); a stand-in handler lets the block's
     // enabling show, since an item nobody implements stays disabled.
     h.form().commands().add(QStringLiteral("u1Click"), [] {});
-    QVERIFY(!opt<QCheckBox>("CheckBox27")->isEnabled());
-    click("CheckBox31");
+    QVERIFY(!opt<QCheckBox>(Utility1Box)->isEnabled());
+    click(UtilitiesBox);
     QVERIFY(h.find<QAction>("seputil")->isVisible());
-    click("CheckBox27");
+    click(Utility1Box);
     QVERIFY(h.action("u1")->isVisible());
-    QVERIFY(opt<QLineEdit>("Edit3")->isEnabled() && opt<QLineEdit>("Edit4")->isEnabled());
+    QVERIFY(opt<QLineEdit>(Utility1Name)->isEnabled() && opt<QLineEdit>(Utility1Path)->isEnabled());
     // Unticking the block leaves the item shown, but disabled.
-    click("CheckBox31");
+    click(UtilitiesBox);
     QVERIFY(h.action("u1")->isVisible());
     QVERIFY(!h.action("u1")->isEnabled());
-    QVERIFY(!opt<QCheckBox>("CheckBox27")->isEnabled());
-    QVERIFY(opt<QLineEdit>("Edit3")->isEnabled());
-    click("CheckBox31");
+    QVERIFY(!opt<QCheckBox>(Utility1Box)->isEnabled());
+    QVERIFY(opt<QLineEdit>(Utility1Name)->isEnabled());
+    click(UtilitiesBox);
     QVERIFY(h.action("u1")->isEnabled());
 
     // "..." fills the name only when it is empty.
     h.dialogs().answerOpenFile(QStringLiteral("/usr/bin/tidy"));
-    click("SpeedButton1");
-    QCOMPARE(opt<QLineEdit>("Edit3")->text(), QStringLiteral("tidy"));
-    QCOMPARE(opt<QLineEdit>("Edit4")->text(), QStringLiteral("/usr/bin/tidy"));
+    click(Utility1Pick);
+    QCOMPARE(opt<QLineEdit>(Utility1Name)->text(), QStringLiteral("tidy"));
+    QCOMPARE(opt<QLineEdit>(Utility1Path)->text(), QStringLiteral("/usr/bin/tidy"));
     h.dialogs().answerOpenFile(QStringLiteral("/opt/check/validator"));
-    click("SpeedButton1");
-    QCOMPARE(opt<QLineEdit>("Edit3")->text(), QStringLiteral("tidy"));
-    QCOMPARE(opt<QLineEdit>("Edit4")->text(), QStringLiteral("/opt/check/validator"));
-    click("SpeedButton1"); // cancelled
-    QCOMPARE(opt<QLineEdit>("Edit4")->text(), QStringLiteral("/opt/check/validator"));
-    click("PDJXPButton2");
+    click(Utility1Pick);
+    QCOMPARE(opt<QLineEdit>(Utility1Name)->text(), QStringLiteral("tidy"));
+    QCOMPARE(opt<QLineEdit>(Utility1Path)->text(), QStringLiteral("/opt/check/validator"));
+    click(Utility1Pick); // cancelled
+    QCOMPARE(opt<QLineEdit>(Utility1Path)->text(), QStringLiteral("/opt/check/validator"));
+    click(OkButton);
     QCOMPARE(h.action("u1")->text(), QStringLiteral("tidy"));
     QCOMPARE(h.wb().settings().utilityPath(1), QStringLiteral("/opt/check/validator"));
 }
@@ -268,7 +409,7 @@ void TestSettingsDialog::browserSearchFillsEmptyRows() {
     EnvGuard path("PATH", bin.path().toLocal8Bit());
     AppHarness h;
     h.start();
-    click("Label27");
+    click(BrowserSearchLink);
     QCOMPARE(h.lastHistory(), QStringLiteral("Поиск программ-браузеров"));
     SettingsView& s = h.wb().settings();
     QCOMPARE(s.browserName(1), QStringLiteral("Firefox"));
@@ -276,16 +417,16 @@ void TestSettingsDialog::browserSearchFillsEmptyRows() {
     QCOMPARE(s.browserName(2), QStringLiteral("Epiphany"));
     QCOMPARE(s.browserName(3), QStringLiteral("Konqueror"));
     QVERIFY(s.browserName(4).isEmpty());
-    QVERIFY(!opt<QLineEdit>("Edit11")->isEnabled()); // rows are neither enabled nor ticked
-    click("Label27");
+    QVERIFY(!opt<QLineEdit>(Browser1Name)->isEnabled()); // rows are neither enabled nor ticked
+    click(BrowserSearchLink);
     QCOMPARE(s.browserName(4), QStringLiteral("Firefox"));
     QCOMPARE(s.browserName(1), QStringLiteral("Firefox"));
     path.restore();
 
-    click("CheckBox32");
+    click(Browser1Box);
     QVERIFY(h.action("b1")->isVisible());
-    QVERIFY(opt<QLineEdit>("Edit12")->isEnabled());
-    click("PDJXPButton2");
+    QVERIFY(opt<QLineEdit>(Browser1Path)->isEnabled());
+    click(OkButton);
     QCOMPARE(h.action("b1")->text(), QStringLiteral("Firefox"));
 }
 
@@ -294,10 +435,10 @@ void TestSettingsDialog::tabPositions() {
     h.start();
     auto* tabs = qobject_cast<QTabWidget*>(h.wb().widget(QStringLiteral("PageControl1")));
     QVERIFY(tabs);
-    click("RadioButton3");
+    click(TabsLeft);
     QCOMPARE(tabs->tabPosition(), QTabWidget::West);
     QCOMPARE(tabs->tabText(0), QString());
-    click("RadioButton1");
+    click(TabsTop);
     QCOMPARE(tabs->tabPosition(), QTabWidget::North);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Исходный код"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Предварительный просмотр"));
@@ -307,26 +448,26 @@ void TestSettingsDialog::tabPositions() {
 void TestSettingsDialog::resetTwice() {
     AppHarness h;
     h.start();
-    click("CheckBox4");
-    click("CheckBox18");
-    click("M1");
-    opt<QLineEdit>("Edit3")->setText(QStringLiteral("x"));
-    opt<QLineEdit>("EditName")->setText(QStringLiteral("Иван"));
-    opt<QLineEdit>("UserDirEdit")->setText(QStringLiteral("/tmp"));
+    click(WizardBox);
+    click(LinksGroupBox);
+    click(SimpleMode);
+    opt<QLineEdit>(Utility1Name)->setText(QStringLiteral("x"));
+    opt<QLineEdit>(UserNameEdit)->setText(QStringLiteral("Иван"));
+    opt<QLineEdit>(UserDirEdit)->setText(QStringLiteral("/tmp"));
     h.action("Readonly1")->trigger();
     QVERIFY(h.editor().isReadOnly());
-    click("Label8");
-    QVERIFY(opt<QCheckBox>("CheckBox4")->isChecked());
+    click(ResetLink);
+    QVERIFY(opt<QCheckBox>(WizardBox)->isChecked());
     QVERIFY(isShown(h, QStringLiteral("N9")));
-    QVERIFY(opt<QRadioButton>("M3")->isChecked());
+    QVERIFY(opt<QRadioButton>(ExtendedMode)->isChecked());
     QVERIFY(isShown(h, QStringLiteral("Project1")));
-    QVERIFY(opt<QLineEdit>("Edit3")->text().isEmpty());
-    QCOMPARE(opt<QLineEdit>("EditName")->text(), QStringLiteral("Пользователь"));
-    QCOMPARE(QDir::cleanPath(opt<QLineEdit>("UserDirEdit")->text()), QDir::cleanPath(h.appDir() + "Data/UserTemplates"));
+    QVERIFY(opt<QLineEdit>(Utility1Name)->text().isEmpty());
+    QCOMPARE(opt<QLineEdit>(UserNameEdit)->text(), QStringLiteral("Пользователь"));
+    QCOMPARE(QDir::cleanPath(opt<QLineEdit>(UserDirEdit)->text()), QDir::cleanPath(h.appDir() + "Data/UserTemplates"));
     QVERIFY(!h.action("Readonly1")->isChecked());
     QVERIFY(!h.editor().isReadOnly());
     const int lines = h.history().size();
-    click("Label8");
+    click(ResetLink);
     QCOMPARE(h.history().size(), lines + 1);
     QCOMPARE(h.lastHistory(), QStringLiteral("Возврат настроек в исходные значения"));
     QCOMPARE(h.history().count(QStringLiteral("Возврат настроек в исходные значения")), 2);
@@ -340,7 +481,7 @@ void TestSettingsDialog::fontChooser() {
     QCOMPARE(h.editor().fontName(), QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(h.wb().settings().editorFontName(), QStringLiteral("DejaVu Sans Mono"));
     h.dialogs().answerFont(std::nullopt);
-    click("PDJXPButton3");
+    click(FontButton);
     QCOMPARE(h.editor().fontName(), QStringLiteral("DejaVu Sans Mono"));
 }
 
@@ -348,7 +489,7 @@ void TestSettingsDialog::tokenColours() {
     AppHarness h;
     h.start();
     EditorSurface& ed = h.editor();
-    auto* col7 = opt<ColorButton>("COL7");
+    auto* col7 = opt<ColorButton>(SymbolColour);
     QCOMPARE(col7->color(), Colors::clYellow);
     // The button's colour is not the editor's until it changes.
     QVERIFY(ed.tokenColor(Token::Symbol) != QColor(Qt::yellow));
@@ -358,28 +499,28 @@ void TestSettingsDialog::tokenColours() {
     QCOMPARE(ed.tokenColor(Token::Symbol), QColor(Qt::yellow));
 
     // COL1..COL4 reach the editor only on a click of the button itself.
-    auto* lang = opt<QComboBox>("ComboBox1");
+    auto* lang = opt<QComboBox>(LanguageBox);
     const QColor before = ed.tokenColor(Token::String);
     lang->setCurrentIndex(lang->findText(QStringLiteral("PHP")));
     emit lang->textActivated(QStringLiteral("PHP"));
-    QCOMPARE(opt<ColorButton>("COL3")->color(), Colors::clNavy);
+    QCOMPARE(opt<ColorButton>(ValueColour)->color(), Colors::clNavy);
     QCOMPARE(ed.tokenColor(Token::String), before);
-    click("COL3");
+    click(ValueColour);
     QCOMPARE(ed.tokenColor(Token::String), QColor(0, 0, 0x80));
     QCOMPARE(ed.highlighter(), EditorSurface::Highlighter::PHP);
 
     // A comment colour reaches the editor at once and the preview within the tick.
     h.dialogs().answerColor(QColor(0x12, 0x34, 0x56));
-    opt<ColorButton>("COL5")->chooseOther();
+    opt<ColorButton>(CommentColour)->chooseOther();
     QCOMPARE(ed.tokenColor(Token::Comment), QColor(0x12, 0x34, 0x56));
     QTRY_COMPARE_WITH_TIMEOUT(options()->findChild<EditorSurface*>()->tokenColor(Token::Comment),
                               QColor(0x12, 0x34, 0x56), 1000);
 
     // "Без цвета" and "Автоматически" keep their own values for the file.
-    opt<ColorButton>("COL6")->pickNone();
-    QCOMPARE(opt<ColorButton>("COL6")->color(), Colors::clNone);
-    click("JvXPButton14");
-    QCOMPARE(opt<ColorButton>("COL3")->color(), Colors::clGreen);
+    opt<ColorButton>(NumberColour)->pickNone();
+    QCOMPARE(opt<ColorButton>(NumberColour)->color(), Colors::clNone);
+    click(SyntaxColoursReset);
+    QCOMPARE(opt<ColorButton>(ValueColour)->color(), Colors::clGreen);
     QCOMPARE(ed.tokenColor(Token::String), QColor(0, 0, 0x80)); // shown only
     h.stop();
     QVERIFY(h.readFile("Settings.ini").contains("Color6=536870911\r\n"));
@@ -390,23 +531,23 @@ void TestSettingsDialog::highlightingSwitch() {
     h.start();
     EditorSurface& ed = h.editor();
     QCOMPARE(ed.highlighter(), EditorSurface::Highlighter::HTML); // "Syntax" 0 keeps the editor's own
-    click("CheckBox1");
+    click(SyntaxBox);
     QVERIFY(h.action("syntpods1")->isChecked());
     QVERIFY(isShown(h, QStringLiteral("ToolButtonSyntax")));
-    QVERIFY(opt<QWidget>("GroupBox20")->isEnabled());
-    click("CheckBox1");
+    QVERIFY(opt<QWidget>(SyntaxGroup)->isEnabled());
+    click(SyntaxBox);
     QCOMPARE(ed.highlighter(), EditorSurface::Highlighter::None);
     QVERIFY(!h.action("syntpods1")->isChecked());
-    QVERIFY(!opt<QWidget>("GroupBox20")->isEnabled());
+    QVERIFY(!opt<QWidget>(SyntaxGroup)->isEnabled());
     QVERIFY(!isShown(h, QStringLiteral("ToolButtonSyntax")));
-    click("CheckBox1");
+    click(SyntaxBox);
     QCOMPARE(ed.highlighter(), EditorSurface::Highlighter::HTML);
     // A language without a row sets no highlighter at all.
-    click("CheckBox1");
+    click(SyntaxBox);
     h.wb().settings().setSyntaxType(QStringLiteral("VBScript"));
-    QCOMPARE(opt<QComboBox>("ComboBox1")->currentText(), QStringLiteral("VBScript"));
+    QCOMPARE(opt<QComboBox>(LanguageBox)->currentText(), QStringLiteral("VBScript"));
     h.action("syntpods1")->trigger(); // the menu item drives the box
-    QVERIFY(opt<QCheckBox>("CheckBox1")->isChecked());
+    QVERIFY(opt<QCheckBox>(SyntaxBox)->isChecked());
     QCOMPARE(ed.highlighter(), EditorSurface::Highlighter::None);
 }
 
@@ -416,7 +557,7 @@ void TestSettingsDialog::currentLineColour() {
     QsciScintilla* sci = h.editor().widget();
     auto back = [sci] { return long(sci->SendScintilla(QsciScintilla::SCI_GETCARETLINEBACK)); };
     QCOMPARE(back(), 8454143L); // set once by the load
-    opt<ColorButton>("JvColorComboBox1")->pick(Colors::clSilver);
+    opt<ColorButton>(CurrentLineColour)->pick(Colors::clSilver);
     QCOMPARE(back(), long(Colors::clSilver));
 }
 
@@ -448,10 +589,10 @@ void TestSettingsDialog::schemeFiles() {
     h.start();
     QCOMPARE(h.dialogs().messages().size(), 1); // nothing at index 5
     h.dialogs().clear();
-    auto* list = opt<QListWidget>("SkinsListBox");
+    auto* list = opt<QListWidget>(SchemeList);
     QCOMPARE(list->count(), 1);
     list->setCurrentRow(0);
-    click("Button1");
+    click(ApplySchemeButton);
     const QStringList msgs = h.dialogs().messages();
     if (message.isEmpty()) QVERIFY(msgs.isEmpty());
     else if (message == QLatin1String("*")) QCOMPARE(msgs.size(), 1);
@@ -483,18 +624,18 @@ void TestSettingsDialog::badSchemeAtStartupKeepsCaptionsAndPlugins() {
 void TestSettingsDialog::refreshAfterDeletingTheScheme() {
     AppHarness h;
     h.start();
-    auto* list = opt<QListWidget>("SkinsListBox");
+    auto* list = opt<QListWidget>(SchemeList);
     const int n = list->count();
     QVERIFY(n >= 4);
     QCOMPARE(list->currentRow(), 0);
     QVERIFY(QFile::remove(h.path("Data/Color Schemes/") + list->item(0)->text()));
-    click("Button2");
+    click(RefreshSchemesButton);
     QCOMPARE(list->count(), n - 1);
     h.dialogs().clear();
-    click("Button1");
+    click(ApplySchemeButton);
     QCOMPARE(h.dialogs().messages(), QStringList{QStringLiteral("Цветовая схема не выбрана, либо она отсутствует!")});
     list->setCurrentRow(2);
-    click("Button1");
+    click(ApplySchemeButton);
     QVERIFY(h.dialogs().messages().size() == 1);
     h.stop();
     QVERIFY(h.readFile("Settings.ini").contains("Scheme=2\r\n"));
@@ -505,7 +646,7 @@ void TestSettingsDialog::balloonHints() {
     h.start();
     auto* balloon = options()->findChild<BalloonHint*>(QStringLiteral("BalloonHint1"));
     QVERIFY(balloon && !balloon->isActive());
-    click("CheckBox12");
+    click(BigHintsBox);
     QVERIFY(balloon->isActive());
     QWidget* target = h.widget("ToolButton32");
     QHelpEvent e(QEvent::ToolTip, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
@@ -514,7 +655,7 @@ void TestSettingsDialog::balloonHints() {
     QCOMPARE(balloon->balloon()->findChild<QLabel*>(QStringLiteral("BalloonHint1Header"))->text(),
              QStringLiteral("Подсказка Pagelor"));
     QCOMPARE(balloon->text(), target->toolTip());
-    click("CheckBox12");
+    click(BigHintsBox);
     QVERIFY(!balloon->balloon()->isVisible());
     QVERIFY(!balloon->isActive());
 }

@@ -1,7 +1,9 @@
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "core/StartupProgress.h"
+#include "settings/SettingsDialog.h"
 #include "settings/SettingsModule.h"
+#include "settings/SettingsStore.h"
 
 Application::Application(Dialogs* dialogs, StartupProgress* progress) : m_dialogs(dialogs), m_progress(progress) {}
 
@@ -15,8 +17,9 @@ void Application::create(const QString& commandLineFile, bool showMainWindow) {
     if (showMainWindow) m_form->show();
 
     m_progress->step(53, QStringLiteral("Загрузка - Настройки"));
-    m_options = SettingsModule::createOptions(*m_form, *m_progress);
-    m_form->setSettings(m_options);
+    m_settings = std::make_unique<SettingsStore>();
+    m_options = SettingsModule::createOptions(*m_form, *m_settings, *m_progress);
+    m_form->setSettings(m_settings.get());
     m_form->wireCommands();
     // A command-line file given before the settings existed gets its highlighter now.
     if (!commandLineFile.isEmpty()) m_form->runHandler(QStringLiteral("RefreshFileName"));
@@ -38,8 +41,10 @@ void Application::create(const QString& commandLineFile, bool showMainWindow) {
 void Application::destroy() {
     if (m_destroyed || !m_form) return;
     m_destroyed = true;
-    SettingsModule::destroyOptions();
+    if (m_options) m_options->saveAtExit(); // a failed write is reported there
+    m_options.reset();
     m_form->setSettings(nullptr);
+    m_settings.reset();
     m_form->saveStateAndLogs();
     m_form.reset();
 }

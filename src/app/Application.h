@@ -5,11 +5,11 @@
 class Dialogs;
 class StartupProgress;
 class MainWindow;
-class SettingsView;
-class InstanceLock;
+class SettingsDialog;
+class SettingsStore;
 
 // The windows of one run, created in start-up order and destroyed in reverse: the main window,
-// then the settings dialog and the long-lived dialogs.
+// then the settings store with the settings dialog bound to it, and the long-lived dialogs.
 class Application {
 public:
     Application(Dialogs* dialogs, StartupProgress* progress);
@@ -21,12 +21,14 @@ public:
     void destroy();
 
     MainWindow* mainWindow() const { return m_form.get(); }
-    SettingsView* options() const { return m_options; }
+    SettingsStore* settings() const { return m_settings.get(); }
+    SettingsDialog* options() const { return m_options.get(); }
 
 private:
     Dialogs* m_dialogs;
     StartupProgress* m_progress;
     std::unique_ptr<MainWindow> m_form;
-    SettingsView* m_options = nullptr;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<SettingsDialog> m_options;
     bool m_destroyed = false;
 };

@@ -1,43 +1,55 @@
 #pragma once
 #include <QString>
+#include <QVariant>
 
-// The settings other subsystems read, at the moment they need them. The settings dialog
-// implements it over its controls (CheckBox4 is wizardMode(), ...); until it exists the
-// defaults answer.
+// The settings other subsystems read, at the moment they need them, each by its Settings.ini
+// key: wizardMode() reads "Wizard". The settings store answers while the program runs; until it
+// exists (and in stand-ins) the settings table's defaults answer. The getters stay virtual so a
+// stand-in can answer one setting its own way.
 class SettingsView {
 public:
     virtual ~SettingsView() = default;
 
-    virtual bool wizardMode() const { return true; }            // CheckBox4
-    virtual bool closeQuery() const { return true; }            // CheckBox5
-    virtual bool askPageName() const { return false; }          // CheckBox6
-    virtual bool dragDropOpens() const { return true; }         // CheckBox8
-    virtual bool startWithWizard() const { return false; }      // CheckBox25
-    virtual bool wizardAfterOpen() const { return false; }      // CheckBox26
-    virtual bool syntaxEnabled() const { return false; }        // CheckBox1
-    // Sets CheckBox1, which applies itself; false when the dialog does not exist yet.
-    virtual bool setSyntaxEnabled(bool) { return false; }
-    virtual bool pluginsEnabled() const { return true; }        // CheckBox36
-    virtual QString pagesMask() const { return QStringLiteral("*.html;*.htm;*.hta"); } // Edit1
-    virtual QString userMask() const { return QStringLiteral("*.*"); }                 // Edit2
-    virtual QString userDir() const;                                                    // UserDirEdit
-    virtual QString userName() const { return QStringLiteral("Пользователь"); }        // EditName
-    virtual QString userEMail() const { return {}; }                                   // EditEMail
-    // Utility and browser slots 1..4: name and path.
-    virtual QString utilityName(int) const { return {}; }
-    virtual QString utilityPath(int) const { return {}; }
-    virtual QString browserName(int) const { return {}; }
-    virtual QString browserPath(int) const { return {}; }
-    // The highlighting language box ComboBox1 ("HTML", "PHP", ...); the file-name refresh
-    // writes it. Returns false when the dialog does not exist yet.
-    virtual bool setSyntaxType(const QString&) { return false; }
-    virtual QString syntaxType() const { return QStringLiteral("HTML"); }
-    // The utilities block (CheckBox31) and the row boxes of utilities and browsers 1..4.
-    virtual bool utilitiesEnabled() const { return false; }
-    virtual bool utilityEnabled(int) const { return false; }
-    virtual bool browserEnabled(int) const { return false; }
-    virtual QString editorFontName() const { return QStringLiteral("Courier New"); } // FontComboBox1
+    // A setting by its key: bool, int (colours too) or QString; invalid for an unknown key.
+    virtual QVariant value(const QString& key) const;
+    // Changes a setting as a change of its control in the settings dialog does (the control
+    // acts on it). False when there is no store to take it.
+    virtual bool setValue(const QString& key, const QVariant& value);
+
+    bool boolValue(const QString& key) const { return value(key).toBool(); }
+    int intValue(const QString& key) const { return value(key).toInt(); }
+    QString stringValue(const QString& key) const { return value(key).toString(); }
+
+    virtual bool wizardMode() const { return boolValue(QStringLiteral("Wizard")); }
+    virtual bool closeQuery() const { return boolValue(QStringLiteral("CloseQuery")); }
+    virtual bool askPageName() const { return boolValue(QStringLiteral("NewPageOnStartWizard")); }
+    virtual bool dragDropOpens() const { return boolValue(QStringLiteral("DragDrop")); }
+    virtual bool startWithWizard() const { return boolValue(QStringLiteral("StartWizard")); }
+    virtual bool wizardAfterOpen() const { return boolValue(QStringLiteral("OpenWizard")); }
+    virtual bool syntaxEnabled() const { return boolValue(QStringLiteral("Syntax")); }
+    // The highlighting switch, which applies itself; false when there is no store yet.
+    virtual bool setSyntaxEnabled(bool on) { return setValue(QStringLiteral("Syntax"), on); }
+    virtual bool pluginsEnabled() const { return boolValue(QStringLiteral("LoadPlugins")); }
+    virtual QString pagesMask() const { return stringValue(QStringLiteral("PagesMask")); }
+    virtual QString userMask() const { return stringValue(QStringLiteral("UserMask")); }
+    virtual QString userDir() const { return stringValue(QStringLiteral("UserDir")); }
+    virtual QString userName() const { return stringValue(QStringLiteral("UserName")); }
+    virtual QString userEMail() const { return stringValue(QStringLiteral("UserEMail")); }
+    // Utility and browser slots 1..4: enabled, name and path; false or empty outside 1..4.
+    virtual QString utilityName(int slot) const;
+    virtual QString utilityPath(int slot) const;
+    virtual QString browserName(int slot) const;
+    virtual QString browserPath(int slot) const;
+    virtual bool utilityEnabled(int slot) const;
+    virtual bool browserEnabled(int slot) const;
+    // The utilities block as a whole.
+    virtual bool utilitiesEnabled() const { return boolValue(QStringLiteral("UtEnabled")); }
+    // The highlighting language ("HTML", "PHP", ...); the file-name refresh writes it. Returns
+    // false when there is no store yet.
+    virtual bool setSyntaxType(const QString& text) { return setValue(QStringLiteral("SyntaxType"), text); }
+    virtual QString syntaxType() const { return stringValue(QStringLiteral("SyntaxType")); }
+    virtual QString editorFontName() const { return stringValue(QStringLiteral("Font")); }
     // Shows the settings dialog on the page with this caption ("Программы"), or on the page
-    // it showed last when empty. Returns false when the dialog does not exist yet.
+    // it showed last when empty. Returns false when the dialog does not exist.
     virtual bool showOptions(const QString&) { return false; }
 };

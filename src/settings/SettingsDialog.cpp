@@ -1,5 +1,4 @@
-// The settings dialog: its frame, navigation, "OK", "Отмена", the reset and the accessors the
-// rest of the program reads.
+// The settings dialog: its frame, navigation, "OK", "Отмена" and the reset.
 #include "settings/SettingsDialog.h"
 #include "core/FileList.h"
 #include "core/CommandRegistry.h"
@@ -12,18 +11,17 @@
 #include "core/ColorButton.h"
 #include "core/LinkButton.h"
 #include "settings/MainItems.h"
-#include "settings/SettingsTable.h"
+#include "settings/SettingsBinding.h"
+#include "settings/SettingsStore.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QPainter>
 #include <QStackedWidget>
@@ -66,7 +64,8 @@ protected:
 };
 } // namespace
 
-SettingsDialog::SettingsDialog(Workbench& wb) : QDialog(nullptr), m_wb(wb), m_fontDialogFont(QStringLiteral("Courier New")) {
+SettingsDialog::SettingsDialog(Workbench& wb, SettingsStore& store)
+    : QDialog(nullptr), m_wb(wb), m_store(store), m_fontDialogFont(QStringLiteral("Courier New")) {
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(QStringLiteral("Настройки"));
     // Fixed single border with the system-menu button only.
@@ -80,6 +79,8 @@ SettingsDialog::SettingsDialog(Workbench& wb) : QDialog(nullptr), m_wb(wb), m_fo
     setFont(f);
     setFixedSize(599, 438);
 
+    m_binding = new SettingsBinding(m_wb, m_store, this);
+    connect(&m_store, &SettingsStore::optionsRequested, this, &SettingsDialog::showOptions);
     m_balloon = new BalloonHint(this);
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -94,10 +95,15 @@ SettingsDialog::SettingsDialog(Workbench& wb) : QDialog(nullptr), m_wb(wb), m_fo
 
 SettingsDialog::~SettingsDialog() = default;
 
-QCheckBox* SettingsDialog::checkBox(const char* name, const QString& caption, bool checked, QWidget* parent) {
-    auto* c = reg(new QCheckBox(caption, parent), QString::fromLatin1(name));
-    c->setChecked(checked);
-    return c;
+void SettingsDialog::bindControl(QObject* control) { m_binding->bind(control); }
+
+Colors::TColor SettingsDialog::storedColor(const char* control) const {
+    const SettingsTable::Row* r = SettingsTable::rowOfControl(QString::fromLatin1(control));
+    return r ? m_store.intValue(QString::fromLatin1(r->key)) : Colors::clBlack;
+}
+
+QCheckBox* SettingsDialog::checkBox(const char* name, const QString& caption, QWidget* parent) {
+    return reg(new QCheckBox(caption, parent), QString::fromLatin1(name));
 }
 
 QLineEdit* SettingsDialog::edit(const char* name, QWidget* parent, bool enabled) {
@@ -175,91 +181,14 @@ void SettingsDialog::selectPage(int index) {
     m_tree->setCurrentItem(m_tree->topLevelItem(index));
 }
 
-// --- SettingsView
+int SettingsDialog::schemeIndex() const { return m_store.intValue(QStringLiteral("Scheme")); }
 
-bool SettingsDialog::boolOf(const QString& control) const {
-    auto* b = qobject_cast<QAbstractButton*>(m_controls.value(control));
-    return b && b->isChecked();
-}
-
-QString SettingsDialog::textOf(const QString& control) const {
-    QObject* o = m_controls.value(control);
-    if (auto* e = qobject_cast<QLineEdit*>(o)) return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(o)) return c->currentText();
-    return {};
-}
-
-void SettingsDialog::setText(const QString& control, const QString& text) {
-    QObject* o = m_controls.value(control);
-    if (auto* e = qobject_cast<QLineEdit*>(o)) e->setText(text);
-    else if (auto* c = qobject_cast<QComboBox*>(o)) c->setEditText(text);
-}
-
-bool SettingsDialog::wizardMode() const { return boolOf(QStringLiteral("CheckBox4")); }
-bool SettingsDialog::closeQuery() const { return boolOf(QStringLiteral("CheckBox5")); }
-bool SettingsDialog::askPageName() const { return boolOf(QStringLiteral("CheckBox6")); }
-bool SettingsDialog::dragDropOpens() const { return boolOf(QStringLiteral("CheckBox8")); }
-bool SettingsDialog::startWithWizard() const { return boolOf(QStringLiteral("CheckBox25")); }
-bool SettingsDialog::wizardAfterOpen() const { return boolOf(QStringLiteral("CheckBox26")); }
-bool SettingsDialog::syntaxEnabled() const { return boolOf(QStringLiteral("CheckBox1")); }
-bool SettingsDialog::setSyntaxEnabled(bool on) {
-    // A change runs the highlighting switch, as a click on the box does.
-    if (auto* c = ctl<QCheckBox>("CheckBox1")) c->setChecked(on);
-    return true;
-}
-bool SettingsDialog::pluginsEnabled() const { return boolOf(QStringLiteral("CheckBox36")); }
-QString SettingsDialog::pagesMask() const { return textOf(QStringLiteral("Edit1")); }
-QString SettingsDialog::userMask() const { return textOf(QStringLiteral("Edit2")); }
-QString SettingsDialog::userDir() const { return textOf(QStringLiteral("UserDirEdit")); }
-QString SettingsDialog::userName() const { return textOf(QStringLiteral("EditName")); }
-QString SettingsDialog::userEMail() const { return textOf(QStringLiteral("EditEMail")); }
-bool SettingsDialog::utilitiesEnabled() const { return boolOf(QStringLiteral("CheckBox31")); }
-QString SettingsDialog::editorFontName() const { return textOf(QStringLiteral("FontComboBox1")); }
-
-QLineEdit* SettingsDialog::programEdit(bool browser, int row, bool path) const {
-    if (row < 1 || row > 4) return nullptr;
-    const int n = (browser ? 11 : 3) + (row - 1) * 2 + (path ? 1 : 0);
-    return qobject_cast<QLineEdit*>(m_controls.value(QStringLiteral("Edit%1").arg(n)));
-}
-
-QString SettingsDialog::utilityName(int slot) const {
-    QLineEdit* e = programEdit(false, slot, false);
-    return e ? e->text() : QString();
-}
-QString SettingsDialog::utilityPath(int slot) const {
-    QLineEdit* e = programEdit(false, slot, true);
-    return e ? e->text() : QString();
-}
-QString SettingsDialog::browserName(int slot) const {
-    QLineEdit* e = programEdit(true, slot, false);
-    return e ? e->text() : QString();
-}
-QString SettingsDialog::browserPath(int slot) const {
-    QLineEdit* e = programEdit(true, slot, true);
-    return e ? e->text() : QString();
-}
-bool SettingsDialog::utilityEnabled(int slot) const {
-    return slot >= 1 && slot <= 4 && boolOf(QStringLiteral("CheckBox%1").arg(26 + slot));
-}
-bool SettingsDialog::browserEnabled(int slot) const {
-    return slot >= 1 && slot <= 4 && boolOf(QStringLiteral("CheckBox%1").arg(31 + slot));
-}
-
-bool SettingsDialog::setSyntaxType(const QString& text) {
-    // Set by the program: the language choice runs only on a change by the user.
-    if (auto* c = ctl<QComboBox>("ComboBox1")) c->setEditText(text);
-    return true;
-}
-
-QString SettingsDialog::syntaxType() const { return textOf(QStringLiteral("ComboBox1")); }
-
-bool SettingsDialog::showOptions(const QString& page) {
+void SettingsDialog::showOptions(const QString& page) {
     for (int i = 0; i < 9 && !page.isEmpty(); ++i)
         if (page == QString::fromUtf8(kPageNames[i])) selectPage(i);
     show();
     raise();
     activateWindow();
-    return true;
 }
 
 // --- showing, OK, Cancel
@@ -283,18 +212,18 @@ void SettingsDialog::showSettingsReview() {
 
 void SettingsDialog::applyListsAndCaptions() {
     if (auto* pages = qobject_cast<QListWidget*>(m_wb.widget(QStringLiteral("PagesListBox"))))
-        FileList::setMask(pages, pagesMask());
+        FileList::setMask(pages, m_store.pagesMask());
     if (auto* user = qobject_cast<QListWidget*>(m_wb.widget(QStringLiteral("UserListBox")))) {
-        user->setProperty("mask", userMask());
-        FileList::setFolder(user, AppPaths::fromWindowsPath(userDir()));
+        user->setProperty("mask", m_store.userMask());
+        FileList::setFolder(user, AppPaths::fromWindowsPath(m_store.userDir()));
     }
 }
 
 void SettingsDialog::applyCaptions() {
-    for (int i = 1; i <= 4; ++i) {
-        if (QAction* u = MainItems::action(m_wb, QStringLiteral("u%1").arg(i))) u->setText(utilityName(i));
-        if (QAction* b = MainItems::action(m_wb, QStringLiteral("b%1").arg(i))) b->setText(browserName(i));
-    }
+    for (const auto* block : {&SettingsTable::utilities(), &SettingsTable::browsers()})
+        for (const SettingsTable::ProgramSlot& slot : *block)
+            if (QAction* item = MainItems::action(m_wb, QString::fromLatin1(slot.item)))
+                item->setText(m_store.stringValue(QString::fromLatin1(slot.name)));
 }
 
 void SettingsDialog::acceptSettings() {
@@ -315,44 +244,15 @@ void SettingsDialog::cancelSettings() {
 void SettingsDialog::resetToDefaults() {
     using namespace SettingsTable;
     m_wb.history().append(QStringLiteral("Возврат настроек в исходные значения"));
-
-    if (QAction* ro = MainItems::action(m_wb, QStringLiteral("Readonly1")); ro && ro->isChecked()) {
-        ro->setChecked(false);
-        m_wb.commands().run(QStringLiteral("Readonly1Click"));
-    }
-    for (const char* w : {"ToolBar1", "JvToolBar2", "JvPanel1", "StatusBar1"})
-        MainItems::setShown(m_wb, QString::fromLatin1(w), true);
-    for (const char* a : {"vistoolbar1", "HTML2", "viscomp", "visstatusbar1", "StandPM"})
-        MainItems::setChecked(m_wb, QString::fromLatin1(a), true);
-    MainItems::setChecked(m_wb, QStringLiteral("SysPM"), false);
-
-    for (const Row& r : rows()) {
-        const bool def = QByteArray(r.def) == "1";
-        if (r.type == Type::Bool && r.holder == Holder::Control) placeBool(QString::fromLatin1(r.holderName), def);
-        if (r.holder == Holder::ListItem)
-            if (auto* list = ctl<QListWidget>("CheckListBox1"); list && r.index < list->count())
-                list->item(r.index)->setCheckState(def ? Qt::Checked : Qt::Unchecked);
-    }
-
-    setText(QStringLiteral("FontComboBox1"), QStringLiteral("Courier New"));
-    m_wb.editor().setFontName(QStringLiteral("Courier New"));
-
-    for (const Row& r : rows())
-        if (r.type == Type::Colour)
-            if (auto* b = qobject_cast<ColorButton*>(m_controls.value(QString::fromLatin1(r.holderName))))
-                b->setColor(Colors::TColor(QByteArray(r.def).toLongLong()));
-
-    setText(QStringLiteral("ComboBox1"), QStringLiteral("HTML"));
-    setText(QStringLiteral("Edit1"), QStringLiteral("*.html;*.htm;*.hta"));
-    setText(QStringLiteral("Edit2"), QStringLiteral("*.*"));
-    for (int i = 3; i <= 18; ++i) setText(QStringLiteral("Edit%1").arg(i), QString());
-    setText(QStringLiteral("EditEMail"), QString());
-    setText(QStringLiteral("EditName"), QStringLiteral("Пользователь"));
-
-    const QString dir = SettingsView::userDir();
-    setText(QStringLiteral("UserDirEdit"), dir);
+    // Every control that changes acts on it, as at load; the main-window items take their
+    // defaults whether or not they changed.
+    m_store.reset([this](const Row& r, bool changed) {
+        if (r.holder == Holder::MainVisible || r.holder == Holder::MainCheck) m_binding->applyToMainItem(r);
+        if (r.after == After::ReadOnly && changed) m_wb.commands().run(QStringLiteral("Readonly1Click"));
+        if (r.after == After::Font) m_wb.editor().setFontName(m_store.editorFontName());
+    });
     if (auto* user = qobject_cast<QListWidget*>(m_wb.widget(QStringLiteral("UserListBox"))))
-        FileList::setFolder(user, dir);
+        FileList::setFolder(user, m_store.userDir());
 
     m_wb.commands().run(QStringLiteral("UndoShellIntegration"));
 }

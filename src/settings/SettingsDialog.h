@@ -1,6 +1,6 @@
 #pragma once
 #include "core/EditorSurface.h"
-#include "core/SettingsView.h"
+#include "core/SettingsTable.h"
 #include "settings/ColorScheme.h"
 
 #include <QDialog>
@@ -9,60 +9,39 @@
 
 class BalloonHint;
 class ColorButton;
-class QAbstractButton;
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QRadioButton;
 class QStackedWidget;
 class QTimer;
 class QTreeWidget;
+class SettingsBinding;
+class SettingsStore;
 class StartupProgress;
 class Workbench;
 
-// The settings dialog "Настройки". Its controls are the settings for the whole run: the rest of
-// the program reads them through the SettingsView accessors. Created once at start-up (it
-// loads Settings.ini and applies it), saved when it is destroyed at exit.
-class SettingsDialog : public QDialog, public SettingsView {
+// The settings dialog "Настройки": a view bound to the settings store. Each control writes its
+// setting into the store the moment it changes and follows the store when the setting changes
+// elsewhere; the rest of the program reads the store. Created once at start-up (it loads
+// Settings.ini into the store and applies it), saved at exit before it is destroyed.
+class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit SettingsDialog(Workbench& wb);
+    SettingsDialog(Workbench& wb, SettingsStore& store);
     ~SettingsDialog() override;
 
-    // Loads Settings.ini into the controls and applies it (the creation handler).
+    SettingsStore& store() const { return m_store; }
+
+    // Loads Settings.ini into the store, the controls acting on what changes (the creation
+    // handler).
     void loadAndApply(StartupProgress& progress);
-    // Writes Settings.ini from the controls; false when the write failed (already reported).
+    // Writes Settings.ini from the store; false when the write failed (already reported).
     bool saveAtExit();
     bool saveTo(const QString& path, QString* error) const;
 
-    // --- SettingsView
-    bool wizardMode() const override;
-    bool closeQuery() const override;
-    bool askPageName() const override;
-    bool dragDropOpens() const override;
-    bool startWithWizard() const override;
-    bool wizardAfterOpen() const override;
-    bool syntaxEnabled() const override;
-    bool setSyntaxEnabled(bool on) override;
-    bool pluginsEnabled() const override;
-    QString pagesMask() const override;
-    QString userMask() const override;
-    QString userDir() const override;
-    QString userName() const override;
-    QString userEMail() const override;
-    QString utilityName(int slot) const override;
-    QString utilityPath(int slot) const override;
-    QString browserName(int slot) const override;
-    QString browserPath(int slot) const override;
-    bool setSyntaxType(const QString& text) override;
-    QString syntaxType() const override;
-    bool utilitiesEnabled() const override;
-    bool utilityEnabled(int slot) const override;
-    bool browserEnabled(int slot) const override;
-    QString editorFontName() const override;
-    bool showOptions(const QString& page) override;
+    // Shows the dialog on the page with this caption, or on the page it showed last.
+    void showOptions(const QString& page);
 
     // --- commands of the dialog
     void showSettingsReview();        // show on the last page, "Просмотр настроек"
@@ -76,7 +55,7 @@ public:
     void resetSyntaxColors();     // syntax colours "По умолчанию"
     void selectPage(int index);
 
-    int schemeIndex() const { return m_schemeIndex; }
+    int schemeIndex() const;
     const ColorScheme::Values& schemeValues() const { return m_scheme; }
     BalloonHint* balloonHint() const { return m_balloon; }
     EditorSurface* preview() const { return m_preview; }
@@ -89,13 +68,24 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Names a control and binds it to the store when the settings table holds it there; the
+    // control then shows the store's value.
     template <class W> W* reg(W* w, const QString& name) {
         w->setObjectName(name);
         m_controls.insert(name, w);
+        bindControl(w);
         return w;
     }
-    QCheckBox* checkBox(const char* name, const QString& caption, bool checked, QWidget* parent);
+    void bindControl(QObject* control);
+    // The colour the store holds for a colour button's key.
+    Colors::TColor storedColor(const char* control) const;
+    QCheckBox* checkBox(const char* name, const QString& caption, QWidget* parent);
     QLineEdit* edit(const char* name, QWidget* parent, bool enabled = true);
+    // The control that holds a key of the settings table.
+    template <class T> T* controlOf(const char* key) const {
+        const SettingsTable::Row* r = SettingsTable::find(QString::fromLatin1(key));
+        return r ? qobject_cast<T*>(m_controls.value(QString::fromLatin1(r->holderName))) : nullptr;
+    }
 
     void buildFrame();
     QWidget* buildPageBasic();
@@ -115,22 +105,16 @@ private:
     void setTokenColor(EditorSurface::Token t, const ColorButton* b);
     void onTabPosition(int index);       // RadioButton1..4
     void onUtilities(bool on);           // CheckBox31
-    void onProgramRow(bool browser, int row, bool on); // CheckBox27..30, 32..35
-    void pickProgram(bool browser, int row);           // SpeedButton1..8
+    void onProgramRow(const SettingsTable::ProgramSlot& slot, bool on); // CheckBox27..30, 32..35
+    void pickProgram(const SettingsTable::ProgramSlot& slot, bool browser); // SpeedButton1..8
     void applyListsAndCaptions();        // masks, user folder, utility and browser captions
     void applyCaptions();
     void copyPreviewColors();            // Timer1
     void loadPlugins();
-    QLineEdit* programEdit(bool browser, int row, bool path) const;
-
-    // Load helpers: a value placed as a user change of the control.
-    void placeBool(const QString& control, bool value);
-    static void setRadio(QRadioButton* r, bool value);
-    bool boolOf(const QString& control) const;
-    QString textOf(const QString& control) const;
-    void setText(const QString& control, const QString& text);
 
     Workbench& m_wb;
+    SettingsStore& m_store;
+    SettingsBinding* m_binding = nullptr;
     QHash<QString, QObject*> m_controls;
     QTreeWidget* m_tree = nullptr;
     QLabel* m_title = nullptr;
@@ -140,7 +124,6 @@ private:
     BalloonHint* m_balloon = nullptr;
     QListWidget* m_skins = nullptr;
     QFont m_fontDialogFont;
-    int m_schemeIndex = 0;
     bool m_iconsSet = false;
     ColorScheme::Values m_scheme{};
 };

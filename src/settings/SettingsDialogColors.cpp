@@ -9,6 +9,7 @@
 #include "core/ColorButton.h"
 #include "settings/MainItems.h"
 #include "settings/SettingsDialog.h"
+#include "settings/SettingsStore.h"
 
 #include <QStackedWidget>
 #include <QCheckBox>
@@ -32,19 +33,18 @@ namespace {
 struct ColRow {
     const char* name;
     const char* label;
-    Colors::TColor initial;
     const char* palette;
     Token token;
     bool onClick; // reacts to a click on the button, not to a colour change
 };
 const ColRow kCols[] = {
-    {"COL1", "Обычный текст:", Colors::clBlue, "Обычный текст", Token::PlainText, true},
-    {"COL2", "Скрипты:", Colors::clRed, "Скрипты", Token::ReservedWord, true},
-    {"COL3", "Значение:", Colors::clGreen, "Обозначения", Token::String, true},
-    {"COL4", "Обозначение:", Colors::clFuchsia, "Обозначения", Token::Identifier, true},
-    {"COL5", "Комментарий:", 33023, "Обозначения", Token::Comment, false},
-    {"COL6", "Цифры:", Colors::clAqua, "Обозначения", Token::Number, false},
-    {"COL7", "Символы:", Colors::clYellow, "Обозначения", Token::Symbol, false},
+    {"COL1", "Обычный текст:", "Обычный текст", Token::PlainText, true},
+    {"COL2", "Скрипты:", "Скрипты", Token::ReservedWord, true},
+    {"COL3", "Значение:", "Обозначения", Token::String, true},
+    {"COL4", "Обозначение:", "Обозначения", Token::Identifier, true},
+    {"COL5", "Комментарий:", "Обозначения", Token::Comment, false},
+    {"COL6", "Цифры:", "Обозначения", Token::Number, false},
+    {"COL7", "Символы:", "Обозначения", Token::Symbol, false},
 };
 
 const char* const kPreviewLines[] = {
@@ -57,7 +57,7 @@ QWidget* SettingsDialog::buildPageSyntax() {
     auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPageSyntax"));
     auto* v = new QVBoxLayout(page);
-    QCheckBox* use = checkBox("CheckBox1", QStringLiteral("Использовать"), false, page);
+    QCheckBox* use = checkBox("CheckBox1", QStringLiteral("Использовать"), page);
     connect(use, &QCheckBox::toggled, this, &SettingsDialog::onSyntaxSwitch);
     v->addWidget(use);
 
@@ -65,15 +65,20 @@ QWidget* SettingsDialog::buildPageSyntax() {
     auto* g = new QGridLayout(group);
     g->setVerticalSpacing(2);
     g->addWidget(new QLabel(QStringLiteral("Тип подсветки:"), group), 0, 0);
-    auto* lang = reg(new QComboBox(group), QStringLiteral("ComboBox1"));
+    auto* lang = new QComboBox(group);
     lang->setEditable(true);
     lang->setInsertPolicy(QComboBox::NoInsert);
     lang->addItems({QStringLiteral("HTML"), QStringLiteral("Java"), QStringLiteral("JavaScript"), QStringLiteral("Perl"),
                     QStringLiteral("PHP"), QStringLiteral("SQL")});
-    lang->setEditText(QStringLiteral("HTML"));
-    // Only a change by the user runs the language choice.
-    connect(lang, &QComboBox::textActivated, this, [this] { onLanguage(); });
-    connect(lang->lineEdit(), &QLineEdit::textEdited, this, [this] { onLanguage(); });
+    reg(lang, QStringLiteral("ComboBox1"));
+    // Only a change by the user runs the language choice. A typed text reaches the store only
+    // after textEdited, so the choice writes it first.
+    auto choose = [this](const QString& text) {
+        m_store.setSyntaxType(text);
+        onLanguage();
+    };
+    connect(lang, &QComboBox::textActivated, this, choose);
+    connect(lang->lineEdit(), &QLineEdit::textEdited, this, choose);
     g->addWidget(lang, 0, 1);
     auto* reset = reg(new QPushButton(QStringLiteral("По умолчанию"), group), QStringLiteral("JvXPButton14"));
     connect(reset, &QPushButton::clicked, this, &SettingsDialog::resetSyntaxColors);
@@ -81,8 +86,8 @@ QWidget* SettingsDialog::buildPageSyntax() {
 
     for (int i = 0; i < 7; ++i) {
         const ColRow& r = kCols[i];
-        auto* b = reg(new ColorButton(QString::fromLatin1(r.name), QString::fromUtf8(r.palette), r.initial,
-                                      &m_wb.dialogs(), group),
+        auto* b = reg(new ColorButton(QString::fromLatin1(r.name), QString::fromUtf8(r.palette),
+                                      storedColor(r.name), &m_wb.dialogs(), group),
                       QString::fromLatin1(r.name));
         g->addWidget(new QLabel(QString::fromUtf8(r.label), group), 1 + i / 2, (i % 2) * 2 == 0 ? 0 : 2, Qt::AlignRight);
         g->addWidget(b, 1 + i / 2, (i % 2) * 2 + 1);
@@ -118,17 +123,17 @@ void SettingsDialog::onSyntaxSwitch(bool on) {
 }
 
 void SettingsDialog::onLanguage() {
-    const QString text = syntaxType();
+    const QString text = m_store.syntaxType();
     auto set = [this](Highlighter h) {
         m_wb.editor().setHighlighter(h);
         m_preview->setHighlighter(h);
     };
     auto colours = [this](Colors::TColor c3, Colors::TColor c4) {
-        ctl<ColorButton>("COL1")->setColor(Colors::clBlue);
-        ctl<ColorButton>("COL2")->setColor(Colors::clRed);
-        ctl<ColorButton>("COL3")->setColor(c3);
-        ctl<ColorButton>("COL4")->setColor(c4);
-        ctl<ColorButton>("COL5")->setColor(33023);
+        m_store.setValue(QStringLiteral("Color1"), Colors::clBlue);
+        m_store.setValue(QStringLiteral("Color2"), Colors::clRed);
+        m_store.setValue(QStringLiteral("Color3"), c3);
+        m_store.setValue(QStringLiteral("Color4"), c4);
+        m_store.setValue(QStringLiteral("Color5"), 33023);
     };
     if (text == QLatin1String("HTML")) {
         set(Highlighter::HTML);
@@ -154,9 +159,8 @@ void SettingsDialog::setTokenColor(Token t, const ColorButton* b) {
 
 void SettingsDialog::resetSyntaxColors() {
     // Shown only: these three reach the editor when their buttons are clicked.
-    ctl<ColorButton>("COL1")->setColor(Colors::clBlue);
-    ctl<ColorButton>("COL2")->setColor(Colors::clRed);
-    ctl<ColorButton>("COL3")->setColor(Colors::clGreen);
+    for (const QString& key : {QStringLiteral("Color1"), QStringLiteral("Color2"), QStringLiteral("Color3")})
+        m_store.setValue(key, SettingsTable::defaultValue(key));
 }
 
 void SettingsDialog::copyPreviewColors() {
@@ -197,7 +201,6 @@ QWidget* SettingsDialog::buildPageLook() {
     auto* tabRow = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
         auto* r = reg(new QRadioButton(QString::fromUtf8(tabs[i]), look), QStringLiteral("RadioButton%1").arg(i + 1));
-        r->setChecked(i == 0);
         connect(r, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) onTabPosition(i);
         });
@@ -205,18 +208,19 @@ QWidget* SettingsDialog::buildPageLook() {
     }
     lg->addLayout(tabRow, 0, 1);
     lg->addWidget(new QLabel(QStringLiteral("Цвет текущей строки:"), look), 1, 0);
-    auto* line = reg(new ColorButton(QStringLiteral("JvColorComboBox1"), QStringLiteral("Цвет текущей строки"), 8454143,
-                                     &m_wb.dialogs(), look, true),
+    auto* line = reg(new ColorButton(QStringLiteral("JvColorComboBox1"), QStringLiteral("Цвет текущей строки"),
+                                     storedColor("JvColorComboBox1"), &m_wb.dialogs(), look, true),
                      QStringLiteral("JvColorComboBox1"));
-    line->setAutomaticColor(8454143);
+    // "Автоматически" stands for the setting's default.
+    line->setAutomaticColor(SettingsTable::defaultValue(QStringLiteral("ColorCurLine")).toInt());
     connect(line, &ColorButton::colorChanged, this,
             [this, line] { m_wb.editor().setCurrentLineColor(line->effectiveColor()); });
     lg->addWidget(line, 1, 1, Qt::AlignLeft);
-    lg->addWidget(checkBox("CheckBox10", QStringLiteral("Отображать правый отступ"), true, look), 2, 0, 1, 2);
-    QCheckBox* big = checkBox("CheckBox12", QStringLiteral("Использовать большую форму подсказок"), false, look);
+    lg->addWidget(checkBox("CheckBox10", QStringLiteral("Отображать правый отступ"), look), 2, 0, 1, 2);
+    QCheckBox* big = checkBox("CheckBox12", QStringLiteral("Использовать большую форму подсказок"), look);
     connect(big, &QCheckBox::toggled, m_balloon, &BalloonHint::setActive);
     lg->addWidget(big, 3, 0, 1, 2);
-    QCheckBox* multi = checkBox("CheckBox24", QStringLiteral("Многолинейные вкладки шаблонов"), false, look);
+    QCheckBox* multi = checkBox("CheckBox24", QStringLiteral("Многолинейные вкладки шаблонов"), look);
     connect(multi, &QCheckBox::toggled, this, [this](bool on) {
         // Tab rows do not wrap here; with scrolling off every tab stays in view.
         if (auto* tabsW = qobject_cast<QTabWidget*>(m_wb.widget(QStringLiteral("PageControl2")))) {
@@ -258,7 +262,7 @@ bool SettingsDialog::applyScheme() {
         m_wb.dialogs().message(QStringLiteral("Цветовая схема не выбрана, либо она отсутствует!"));
         return false;
     }
-    m_schemeIndex = row;
+    m_store.setValue(QStringLiteral("Scheme"), row);
     const QString path = QDir(m_skins->property("folder").toString()).filePath(m_skins->currentItem()->text());
     QStringList lines;
     QString error;

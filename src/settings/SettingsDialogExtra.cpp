@@ -21,8 +21,8 @@ QWidget* SettingsDialog::buildPageIntegration() {
 
     auto* ie = new QGroupBox(QStringLiteral("Internet Explorer"), page);
     auto* iv = new QVBoxLayout(ie);
-    iv->addWidget(checkBox("RegisterSysMenu2", QStringLiteral("Добавить в список \"Править в ...\""), false, ie));
-    iv->addWidget(checkBox("RegisterSysMenu3", QStringLiteral("Просмотрщик кода по умолчанию"), false, ie));
+    iv->addWidget(checkBox("RegisterSysMenu2", QStringLiteral("Добавить в список \"Править в ...\""), ie));
+    iv->addWidget(checkBox("RegisterSysMenu3", QStringLiteral("Просмотрщик кода по умолчанию"), ie));
     iv->addWidget(reg(new LinkButton(QStringLiteral("Label28"),
                                      QStringLiteral("Добавить кнопку и пункт меню Pagelor в Internet Explorer"), false, ie),
                       QStringLiteral("Label28")));
@@ -30,14 +30,13 @@ QWidget* SettingsDialog::buildPageIntegration() {
 
     auto* menu = new QGroupBox(QStringLiteral("Контекстное меню"), page);
     auto* mv = new QVBoxLayout(menu);
-    mv->addWidget(checkBox("RegisterSysMenu", QStringLiteral("Регистрировать Pagelor в системном меню Windows"), false, menu));
-    mv->addWidget(checkBox("RegisterSysMenu4", QStringLiteral("Пункт \"Открыть страницу в Pagelor\""), false, menu));
+    mv->addWidget(checkBox("RegisterSysMenu", QStringLiteral("Регистрировать Pagelor в системном меню Windows"), menu));
+    mv->addWidget(checkBox("RegisterSysMenu4", QStringLiteral("Пункт \"Открыть страницу в Pagelor\""), menu));
     v->addWidget(menu);
-    v->addWidget(checkBox("RegisterSysMenu5", QStringLiteral("Использовать Pagelor как редактор HTML по умолчанию"),
-                          false, page));
+    v->addWidget(checkBox("RegisterSysMenu5", QStringLiteral("Использовать Pagelor как редактор HTML по умолчанию"), page));
 
     v->addWidget(new QLabel(QStringLiteral("Ярлыки:"), page));
-    auto* links = reg(new QListWidget(page), QStringLiteral("CheckListBox1"));
+    auto* links = new QListWidget(page);
     links->setSortingEnabled(true);
     for (const QString& t : {QStringLiteral("Добавить в меню \"Пуск\""), QStringLiteral("Добавить в список \"Отправить\""),
                              QStringLiteral("Добавить в список всех программ"),
@@ -46,6 +45,7 @@ QWidget* SettingsDialog::buildPageIntegration() {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+    reg(links, QStringLiteral("CheckListBox1")); // its items are settings: bound once they exist
     links->setFixedHeight(76);
     v->addWidget(links);
     v->addWidget(reg(new LinkButton(QStringLiteral("Label29"),
@@ -62,7 +62,7 @@ QWidget* SettingsDialog::buildPagePlugins() {
 
     auto* box = new QGroupBox(QStringLiteral("Плагины программы"), page);
     auto* g = new QGridLayout(box);
-    g->addWidget(checkBox("CheckBox36", QStringLiteral("Загружать плагины"), true, box), 0, 0, 1, 2);
+    g->addWidget(checkBox("CheckBox36", QStringLiteral("Загружать плагины"), box), 0, 0, 1, 2);
     g->addWidget(reg(new QListWidget(box), QStringLiteral("clbPlugins")), 1, 0, 5, 1);
     const struct {
         const char* name;

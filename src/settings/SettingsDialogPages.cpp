@@ -9,6 +9,7 @@
 #include "core/LinkButton.h"
 #include "settings/MainItems.h"
 #include "settings/SettingsDialog.h"
+#include "settings/SettingsStore.h"
 
 #include <QStackedWidget>
 #include <QCheckBox>
@@ -74,7 +75,6 @@ QWidget* SettingsDialog::buildPageBasic() {
                 {"M3", "Расширенный", "Полный набор команд и настроек"}};
     for (int i = 0; i < 3; ++i) {
         auto* r = reg(new QRadioButton(QString::fromUtf8(rows[i].caption), modes), QString::fromLatin1(rows[i].name));
-        r->setChecked(i == 2);
         mg->addWidget(r, i, 0);
         mg->addWidget(blueNote(QString::fromUtf8(rows[i].note), modes), i, 1);
         const int mode = i + 1;
@@ -88,15 +88,15 @@ QWidget* SettingsDialog::buildPageBasic() {
     auto* ig = new QGridLayout(insert);
     int n = 0;
     for (const CommandModes::Group& g : CommandModes::groups()) {
-        QCheckBox* c = checkBox(g.box, QString::fromUtf8(g.caption), true, insert);
+        QCheckBox* c = checkBox(g.box, QString::fromUtf8(g.caption), insert);
         ig->addWidget(c, n / 3, n % 3);
         ++n;
         const CommandModes::Group* group = &g;
         connect(c, &QCheckBox::toggled, this, [this, group](bool on) { CommandModes::applyGroup(m_wb, *group, on); });
     }
     v->addWidget(insert);
-    v->addWidget(checkBox("CheckBox25", QStringLiteral("Начинать работу сразу с мастера"), false, page));
-    v->addWidget(checkBox("CheckBox26", QStringLiteral("Использовать мастера при открыти страницы (тест)"), false, page));
+    v->addWidget(checkBox("CheckBox25", QStringLiteral("Начинать работу сразу с мастера"), page));
+    v->addWidget(checkBox("CheckBox26", QStringLiteral("Использовать мастера при открыти страницы (тест)"), page));
     v->addStretch(1);
     return page;
 }
@@ -109,7 +109,6 @@ QWidget* SettingsDialog::buildPageEditor() {
     auto* fontBox = new QGroupBox(QStringLiteral("Шрифт редактора"), page);
     auto* fh = new QHBoxLayout(fontBox);
     auto* fonts = reg(new FontNameBox(fontBox), QStringLiteral("FontComboBox1"));
-    fonts->setEditText(QStringLiteral("Courier New"));
     connect(fonts, &QComboBox::textActivated, this, [this](const QString& name) { m_wb.editor().setFontName(name); });
     fh->addWidget(fonts, 1);
     auto* more = reg(new QPushButton(QStringLiteral("Дополнительно..."), fontBox), QStringLiteral("PDJXPButton3"));
@@ -119,17 +118,17 @@ QWidget* SettingsDialog::buildPageEditor() {
 
     auto* set = new QGroupBox(QStringLiteral("Установки"), page);
     auto* sv = new QVBoxLayout(set);
-    sv->addWidget(checkBox("CheckBox4", QStringLiteral("Использовать мастеров и диалоги для облегчения работы"), true, set));
-    sv->addWidget(checkBox("CheckBox6", QStringLiteral("Запрашивать ввод имени страницы при создании"), false, set));
-    sv->addWidget(checkBox("CheckBox5", QStringLiteral("Оповещание при закрытии страницы"), true, set));
-    sv->addWidget(checkBox("CheckBox9", QStringLiteral("Выделять парные теги рамкой"), true, set));
-    sv->addWidget(checkBox("CheckBox3", QStringLiteral("Выделять линию двойным щелчком"), false, set));
+    sv->addWidget(checkBox("CheckBox4", QStringLiteral("Использовать мастеров и диалоги для облегчения работы"), set));
+    sv->addWidget(checkBox("CheckBox6", QStringLiteral("Запрашивать ввод имени страницы при создании"), set));
+    sv->addWidget(checkBox("CheckBox5", QStringLiteral("Оповещание при закрытии страницы"), set));
+    sv->addWidget(checkBox("CheckBox9", QStringLiteral("Выделять парные теги рамкой"), set));
+    sv->addWidget(checkBox("CheckBox3", QStringLiteral("Выделять линию двойным щелчком"), set));
     auto* hint = reg(blueNote(QStringLiteral("Для выделения слова используется комбинация клавиш Alt+A"), set),
                      QStringLiteral("Label9"));
     hint->setEnabled(false);
     sv->addWidget(hint);
-    sv->addWidget(checkBox("CheckBox2", QStringLiteral("Умная табуляция"), true, set));
-    sv->addWidget(checkBox("CheckBox11", QStringLiteral("Курсор после EOF"), false, set));
+    sv->addWidget(checkBox("CheckBox2", QStringLiteral("Умная табуляция"), set));
+    sv->addWidget(checkBox("CheckBox11", QStringLiteral("Курсор после EOF"), set));
     v->addWidget(set);
     v->addStretch(1);
     return page;
@@ -154,7 +153,7 @@ void SettingsDialog::chooseEditorFont() {
     // Only the name is taken; size, style and colour stay the editor's own.
     const QString name = chosen->family();
     m_wb.editor().setFontName(name);
-    setText(QStringLiteral("FontComboBox1"), name);
+    m_store.setValue(QStringLiteral("Font"), name);
 }
 
 QWidget* SettingsDialog::buildPageSystem() {
@@ -164,20 +163,18 @@ QWidget* SettingsDialog::buildPageSystem() {
 
     auto* set = new QGroupBox(QStringLiteral("Установки"), page);
     auto* sv = new QVBoxLayout(set);
-    sv->addWidget(checkBox("CheckBox7", QStringLiteral("Запускать программу при старте вместе с Windows"), false, set));
-    sv->addWidget(checkBox("CheckBox8", QStringLiteral("При перетаскивании файла на форму открывать его"), true, set));
-    sv->addWidget(checkBox("OneCopy", QStringLiteral("Разрешить запуск нескольких копий Pagelor"), false, set));
+    sv->addWidget(checkBox("CheckBox7", QStringLiteral("Запускать программу при старте вместе с Windows"), set));
+    sv->addWidget(checkBox("CheckBox8", QStringLiteral("При перетаскивании файла на форму открывать его"), set));
+    sv->addWidget(checkBox("OneCopy", QStringLiteral("Разрешить запуск нескольких копий Pagelor"), set));
     v->addWidget(set);
 
     auto* dirBox = new QGroupBox(QStringLiteral("Папка с пользовательскими шаблонами"), page);
     auto* dh = new QHBoxLayout(dirBox);
-    QLineEdit* dir = edit("UserDirEdit", dirBox);
-    dir->setText(SettingsView::userDir());
-    dh->addWidget(dir, 1);
+    dh->addWidget(edit("UserDirEdit", dirBox), 1);
     auto* browse = reg(new QPushButton(QStringLiteral("Обзор..."), dirBox), QStringLiteral("Button3"));
-    connect(browse, &QPushButton::clicked, this, [this, dir] {
-        const QString chosen = m_wb.dialogs().folder(QStringLiteral("Выберите директорию для шаблонов"), dir->text());
-        if (!chosen.isEmpty()) dir->setText(chosen);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString chosen = m_wb.dialogs().folder(QStringLiteral("Выберите директорию для шаблонов"), m_store.userDir());
+        if (!chosen.isEmpty()) m_store.setValue(QStringLiteral("UserDir"), chosen);
     });
     dh->addWidget(browse);
     v->addWidget(dirBox);
@@ -185,11 +182,9 @@ QWidget* SettingsDialog::buildPageSystem() {
     auto* tmpl = new QGroupBox(QStringLiteral("Шаблоны"), page);
     auto* tg = new QGridLayout(tmpl);
     tg->addWidget(new QLabel(QStringLiteral("Типы файлов для \"Страницы\":"), tmpl), 0, 0);
-    edit("Edit1", tmpl)->setText(QStringLiteral("*.html;*.htm;*.hta"));
-    tg->addWidget(ctl<QLineEdit>("Edit1"), 0, 1);
+    tg->addWidget(edit("Edit1", tmpl), 0, 1);
     tg->addWidget(new QLabel(QStringLiteral("Пользовательские типы файлов: "), tmpl), 1, 0);
-    edit("Edit2", tmpl)->setText(QStringLiteral("*.*"));
-    tg->addWidget(ctl<QLineEdit>("Edit2"), 1, 1);
+    tg->addWidget(edit("Edit2", tmpl), 1, 1);
     tg->addWidget(blueNote(QStringLiteral("Все типы писать через точку с запятой, используя знак *"), tmpl), 2, 0, 1, 2);
     tg->addWidget(blueNote(QStringLiteral("Например:"), tmpl), 3, 0);
     tg->addWidget(blueNote(QStringLiteral("*.htm;*.html;*.php"), tmpl), 3, 1);
@@ -199,9 +194,12 @@ QWidget* SettingsDialog::buildPageSystem() {
 }
 
 QWidget* SettingsDialog::buildPagePrograms() {
+    using SettingsTable::ProgramSlot;
     auto* page = new QWidget(m_pages);
     page->setObjectName(QStringLiteral("OptionsPagePrograms"));
     auto* v = new QVBoxLayout(page);
+    // The control that holds a key ("Ut1" is CheckBox27).
+    auto holder = [](const char* key) { return SettingsTable::find(QString::fromLatin1(key))->holderName; };
 
     auto block = [&](bool browser) {
         auto* box = new QGroupBox(browser ? QStringLiteral("Браузеры") : QStringLiteral("Утилиты"), page);
@@ -209,29 +207,27 @@ QWidget* SettingsDialog::buildPagePrograms() {
         g->setVerticalSpacing(2);
         int top = 0;
         if (!browser) {
-            QCheckBox* all = checkBox("CheckBox31", QStringLiteral("Использовать утилиты"), false, box);
+            QCheckBox* all = checkBox(holder("UtEnabled"), QStringLiteral("Использовать утилиты"), box);
             connect(all, &QCheckBox::toggled, this, &SettingsDialog::onUtilities);
             g->addWidget(all, top++, 0, 1, 4);
         }
         g->addWidget(new QLabel(browser ? QStringLiteral("Имя браузера") : QStringLiteral("Название"), box), top, 1);
         g->addWidget(new QLabel(browser ? QStringLiteral("Путь браузера") : QStringLiteral("Путь утилиты"), box), top, 2);
         ++top;
-        for (int row = 1; row <= 4; ++row) {
-            const int boxNo = (browser ? 31 : 26) + row;
-            const int editNo = (browser ? 11 : 3) + (row - 1) * 2;
-            const int speedNo = (browser ? 4 : 0) + row;
-            QCheckBox* c = checkBox(QStringLiteral("CheckBox%1").arg(boxNo).toLatin1().constData(), QString(), false, box);
+        for (const ProgramSlot& slot : browser ? SettingsTable::browsers() : SettingsTable::utilities()) {
+            const ProgramSlot* s = &slot;
+            QCheckBox* c = checkBox(holder(slot.enabled), QString(), box);
             c->setToolTip(browser ? QStringLiteral("Использовать") : QStringLiteral("Использовать утилиту"));
             c->setEnabled(browser); // the utility rows follow the block's box
-            connect(c, &QCheckBox::toggled, this, [this, browser, row](bool on) { onProgramRow(browser, row, on); });
+            connect(c, &QCheckBox::toggled, this, [this, s](bool on) { onProgramRow(*s, on); });
             g->addWidget(c, top, 0);
-            g->addWidget(edit(QStringLiteral("Edit%1").arg(editNo).toLatin1().constData(), box, false), top, 1);
-            g->addWidget(edit(QStringLiteral("Edit%1").arg(editNo + 1).toLatin1().constData(), box, false), top, 2);
-            auto* pick = reg(new QToolButton(box), QStringLiteral("SpeedButton%1").arg(speedNo));
+            g->addWidget(edit(holder(slot.name), box, false), top, 1);
+            g->addWidget(edit(holder(slot.path), box, false), top, 2);
+            auto* pick = reg(new QToolButton(box), QString::fromLatin1(slot.pickButton));
             pick->setText(QStringLiteral("..."));
             pick->setAutoRaise(true);
             pick->setEnabled(false);
-            connect(pick, &QToolButton::clicked, this, [this, browser, row] { pickProgram(browser, row); });
+            connect(pick, &QToolButton::clicked, this, [this, s, browser] { pickProgram(*s, browser); });
             g->addWidget(pick, top, 3);
             ++top;
         }
@@ -251,22 +247,21 @@ QWidget* SettingsDialog::buildPagePrograms() {
 
 void SettingsDialog::onUtilities(bool on) {
     MainItems::setShown(m_wb, QStringLiteral("seputil"), on);
-    for (int i = 1; i <= 4; ++i) {
-        MainItems::setEnabled(m_wb, QStringLiteral("u%1").arg(i), on);
-        if (auto* c = qobject_cast<QCheckBox*>(control(QStringLiteral("CheckBox%1").arg(26 + i)))) c->setEnabled(on);
+    for (const SettingsTable::ProgramSlot& slot : SettingsTable::utilities()) {
+        MainItems::setEnabled(m_wb, QString::fromLatin1(slot.item), on);
+        if (auto* c = controlOf<QCheckBox>(slot.enabled)) c->setEnabled(on);
     }
 }
 
-void SettingsDialog::onProgramRow(bool browser, int row, bool on) {
-    MainItems::setShown(m_wb, QStringLiteral("%1%2").arg(browser ? QLatin1Char('b') : QLatin1Char('u')).arg(row), on);
-    if (browser && row == 1) MainItems::setShown(m_wb, QStringLiteral("sepopen"), on);
-    programEdit(browser, row, false)->setEnabled(on);
-    programEdit(browser, row, true)->setEnabled(on);
-    if (auto* b = qobject_cast<QWidget*>(control(QStringLiteral("SpeedButton%1").arg((browser ? 4 : 0) + row))))
-        b->setEnabled(on);
+void SettingsDialog::onProgramRow(const SettingsTable::ProgramSlot& slot, bool on) {
+    MainItems::setShown(m_wb, QString::fromLatin1(slot.item), on);
+    if (slot.separator) MainItems::setShown(m_wb, QString::fromLatin1(slot.separator), on);
+    for (const char* key : {slot.name, slot.path})
+        if (auto* e = controlOf<QLineEdit>(key)) e->setEnabled(on);
+    if (auto* b = ctl<QWidget>(slot.pickButton)) b->setEnabled(on);
 }
 
-void SettingsDialog::pickProgram(bool browser, int row) {
+void SettingsDialog::pickProgram(const SettingsTable::ProgramSlot& slot, bool browser) {
     Dialogs::FileSpec spec;
     // Programs here carry no extension, so every file can be picked as well.
     spec.filter = QStringLiteral("Приложение (*.exe *.com);;Все файлы (*)");
@@ -274,18 +269,19 @@ void SettingsDialog::pickProgram(bool browser, int row) {
     if (browser) spec.directory = QStringLiteral("/usr/bin");
     const QString file = m_wb.dialogs().openFile(spec);
     if (file.isEmpty()) return;
-    programEdit(browser, row, true)->setText(file);
-    QLineEdit* name = programEdit(browser, row, false);
-    if (name->text().isEmpty()) name->setText(QFileInfo(file).fileName());
+    m_store.setValue(QString::fromLatin1(slot.path), file);
+    const QString name = QString::fromLatin1(slot.name);
+    if (m_store.stringValue(name).isEmpty()) m_store.setValue(name, QFileInfo(file).fileName());
 }
 
 void SettingsDialog::searchBrowsers() {
     for (const BrowserSearch::Found& b : BrowserSearch::find()) {
-        for (int row = 1; row <= 4; ++row) {
-            QLineEdit* name = programEdit(true, row, false);
-            if (!name->text().isEmpty()) continue;
-            name->setText(b.name);
-            programEdit(true, row, true)->setText(b.path);
+        // The first row without a name takes it.
+        for (const SettingsTable::ProgramSlot& slot : SettingsTable::browsers()) {
+            const QString name = QString::fromLatin1(slot.name);
+            if (!m_store.stringValue(name).isEmpty()) continue;
+            m_store.setValue(name, b.name);
+            m_store.setValue(QString::fromLatin1(slot.path), b.path);
             break;
         }
     }
@@ -299,8 +295,7 @@ QWidget* SettingsDialog::buildPagePersonal() {
     auto* box = new QGroupBox(QStringLiteral("Ваши личные данные"), page);
     auto* g = new QGridLayout(box);
     g->addWidget(new QLabel(QStringLiteral("Имя:"), box), 0, 0);
-    edit("EditName", box)->setText(QStringLiteral("Безымянный"));
-    g->addWidget(ctl<QLineEdit>("EditName"), 0, 1);
+    g->addWidget(edit("EditName", box), 0, 1);
     g->addWidget(new QLabel(QStringLiteral("E-mail:"), box), 1, 0);
     g->addWidget(edit("EditEMail", box), 1, 1);
     v->addWidget(box);

@@ -1,15 +1,14 @@
 #pragma once
+#include <memory>
 
-class QWidget;
-class SettingsView;
+class SettingsDialog;
+class SettingsStore;
 class StartupProgress;
 class Workbench;
 
-// The settings dialog: created once at start-up (it reads Settings.ini and applies it), saved
-// and destroyed at exit before the main window.
+// The settings dialog: created once at start-up over the settings store (it reads Settings.ini
+// into the store and applies it); its owner saves it with saveAtExit() and destroys it at exit,
+// before the main window.
 namespace SettingsModule {
-// Returns the settings the rest of the program reads; null when there is no dialog.
-SettingsView* createOptions(Workbench& wb, StartupProgress& progress);
-// Writes Settings.ini and releases the dialog; false when the write failed (already reported).
-bool destroyOptions();
+std::unique_ptr<SettingsDialog> createOptions(Workbench& wb, SettingsStore& store, StartupProgress& progress);
 } // namespace SettingsModule

@@ -1,5 +1,7 @@
-#include "settings/SettingsTable.h"
+#include "core/SettingsTable.h"
+#include "platform/AppPaths.h"
 
+#include <QHash>
 #include <cstring>
 
 namespace SettingsTable {
@@ -94,7 +96,8 @@ QVector<Row> build() {
         c("Color6", "16776960", "COL6"),
         c("Color7", "65535", "COL7"),
         c("ColorCurLine", "8454143", "JvColorComboBox1"),
-        {"Scheme", Type::Int, "0", Holder::Scheme, ""},
+        // The reset leaves the scheme the user applied.
+        {"Scheme", Type::Int, "0", Holder::Scheme, "", -1, After::None, false},
         s("SyntaxType", "HTML", "ComboBox1"),
         s("PagesMask", "*.html;*.htm;*.hta", "Edit1"),
         s("UserMask", "*.*", "Edit2"),
@@ -121,15 +124,15 @@ QVector<Row> build() {
 }
 // clang-format on
 
-QVector<Row> buildLoadOrder() {
-    QVector<Row> out;
+QVector<const Row*> buildLoadOrder() {
+    QVector<const Row*> out;
     const QVector<Row>& all = rows();
-    Row userDir{};
+    const Row* userDir = nullptr;
     for (const Row& r : all)
-        if (std::strcmp(r.key, "UserDir") == 0) userDir = r;
+        if (std::strcmp(r.key, "UserDir") == 0) userDir = &r;
     for (const Row& r : all) {
-        if (std::strcmp(r.key, "UserDir") == 0) continue;
-        out.append(r);
+        if (&r == userDir) continue;
+        out.append(&r);
         if (std::strcmp(r.key, "UserMask") == 0) out.append(userDir);
     }
     return out;
@@ -141,11 +144,77 @@ const QVector<Row>& rows() {
     return table;
 }
 
-const QVector<Row>& loadOrder() {
-    static const QVector<Row> order = buildLoadOrder();
+const QVector<const Row*>& loadOrder() {
+    static const QVector<const Row*> order = buildLoadOrder();
     return order;
 }
 
 const char* section() { return "Settings"; }
+
+const Row* find(const QString& key) {
+    static const QHash<QString, qsizetype> index = [] {
+        QHash<QString, qsizetype> h;
+        for (qsizetype i = 0; i < rows().size(); ++i) h.insert(QString::fromLatin1(rows().at(i).key), i);
+        return h;
+    }();
+    const auto it = index.constFind(key);
+    return it == index.constEnd() ? nullptr : &rows().at(*it);
+}
+
+const Row* rowOfControl(const QString& control) {
+    for (const Row& r : rows())
+        if (r.holder == Holder::Control && control == QLatin1String(r.holderName)) return &r;
+    return nullptr;
+}
+
+QVariant defaultValue(const Row& r) {
+    const QString def = QString::fromUtf8(r.def);
+    switch (r.type) {
+    case Type::Bool:
+        return def == QLatin1String("1");
+    case Type::Int:
+    case Type::Colour:
+        return def.toInt();
+    case Type::String:
+        break;
+    }
+    if (def == QLatin1String("@UserDir")) return AppPaths::dataDir() + QStringLiteral("UserTemplates");
+    return def;
+}
+
+QVariant defaultValue(const QString& key) {
+    const Row* r = find(key);
+    return r ? defaultValue(*r) : QVariant();
+}
+
+// clang-format off
+const QVector<ProgramSlot>& utilities() {
+    static const QVector<ProgramSlot> table = {
+        {"Ut1", "Ut1Name", "Ut1Path", "SpeedButton1", "u1", nullptr},
+        {"Ut2", "Ut2Name", "Ut2Path", "SpeedButton2", "u2", nullptr},
+        {"Ut3", "Ut3Name", "Ut3Path", "SpeedButton3", "u3", nullptr},
+        {"Ut4", "Ut4Name", "Ut4Path", "SpeedButton4", "u4", nullptr},
+    };
+    return table;
+}
+
+const QVector<ProgramSlot>& browsers() {
+    static const QVector<ProgramSlot> table = {
+        {"Browser1", "Browser1Name", "Browser1Path", "SpeedButton5", "b1", "sepopen"},
+        {"Browser2", "Browser2Name", "Browser2Path", "SpeedButton6", "b2", nullptr},
+        {"Browser3", "Browser3Name", "Browser3Path", "SpeedButton7", "b3", nullptr},
+        {"Browser4", "Browser4Name", "Browser4Path", "SpeedButton8", "b4", nullptr},
+    };
+    return table;
+}
+// clang-format on
+
+const ProgramSlot* utility(int slot) {
+    return slot >= 1 && slot <= utilities().size() ? &utilities().at(slot - 1) : nullptr;
+}
+
+const ProgramSlot* browser(int slot) {
+    return slot >= 1 && slot <= browsers().size() ? &browsers().at(slot - 1) : nullptr;
+}
 
 } // namespace SettingsTable
