@@ -53,6 +53,7 @@ private slots:
     void garbageGivesDefaults_data();
     void garbageGivesDefaults();
     void failedSaveIsReportedAndKeepsTheOldFile();
+    void keysTheProgramDoesNotOwnSurviveTheSave();
 };
 
 void TestSettings::firstStartWritesEveryKeyInOrder() {
@@ -323,6 +324,21 @@ void TestSettings::failedSaveIsReportedAndKeepsTheOldFile() {
     QCOMPARE(msgs.size(), 1);
     QVERIFY2(msgs.first().contains(QStringLiteral("Settings.ini")), qPrintable(msgs.first()));
     QVERIFY(QDir(h.path("Settings.ini/keep")).exists());
+}
+
+void TestSettings::keysTheProgramDoesNotOwnSurviveTheSave() {
+    // Another version's keys, a section of its own and a damaged key, around the program's.
+    AppHarness h;
+    h.writeFile("Settings.ini", ini(QStringLiteral("Wizard=0\r\nNewerKey=значение\r\nW\x01zard=1\r\n"))
+                                    + QByteArray("[Plugins]\r\nLast=/opt/p.so\r\n[Settings]\r\nLater=2\r\n"));
+    h.start();
+    QVERIFY(!checked(WizardBox));
+    h.stop();
+    const QString out = Codec::decode1251(h.readFile("Settings.ini"));
+    const QString owned = firstStartSettings(h.appDir() + QStringLiteral("Data/UserTemplates"))
+                              .replace(QStringLiteral("Wizard=1"), QStringLiteral("Wizard=0"));
+    // The program's keys first and in their order, then what it keeps for others.
+    QCOMPARE(out, owned + QStringLiteral("NewerKey=значение\r\nLater=2\r\n[Plugins]\r\nLast=/opt/p.so\r\n"));
 }
 
 QTEST_MAIN(TestSettings)

@@ -384,6 +384,8 @@ void TestSettingsDialog::utilitiesBlock() {
     // "..." fills the name only when it is empty.
     h.dialogs().answerOpenFile(QStringLiteral("/usr/bin/tidy"));
     click(Utility1Pick);
+    // Programs carry no extension here: the picker opens on every file.
+    QCOMPARE(h.dialogs().asked().last().file.filterIndex, 1);
     QCOMPARE(opt<QLineEdit>(Utility1Name)->text(), QStringLiteral("tidy"));
     QCOMPARE(opt<QLineEdit>(Utility1Path)->text(), QStringLiteral("/usr/bin/tidy"));
     h.dialogs().answerOpenFile(QStringLiteral("/opt/check/validator"));

@@ -153,6 +153,20 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value) 
     writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+void IniFile::addMissingFrom(const IniFile& other) {
+    auto damaged = [](const QString& key) {
+        for (QChar c : key)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F) return true;
+        return false;
+    };
+    for (const Section& s : other.m_sections) {
+        for (const Entry& e : s.entries) {
+            if (s.name.isEmpty() || damaged(e.key) || damaged(s.name) || contains(s.name, e.key)) continue;
+            put(sectionFor(s.name), e.key, e.value, false);
+        }
+    }
+}
+
 QStringList IniFile::sections() const {
     QStringList names;
     names.reserve(m_sections.size());

@@ -27,6 +27,10 @@ public:
     void writeInteger(const QString& section, const QString& key, int value);
     void writeBool(const QString& section, const QString& key, bool value);
 
+    // Adds the entries of other that this file lacks, after its own, in other's order; keys with
+    // control characters (a damaged file) and keys before the first section are left out.
+    void addMissingFrom(const IniFile& other);
+
     QStringList sections() const;
     QStringList keys(const QString& section) const;
 

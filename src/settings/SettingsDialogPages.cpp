@@ -263,9 +263,9 @@ void SettingsDialog::onProgramRow(const SettingsTable::ProgramSlot& slot, bool o
 
 void SettingsDialog::pickProgram(const SettingsTable::ProgramSlot& slot, bool browser) {
     Dialogs::FileSpec spec;
-    // Programs here carry no extension, so every file can be picked as well.
+    // Programs here carry no extension: both pickers open on every file.
     spec.filter = QStringLiteral("Приложение (*.exe *.com);;Все файлы (*)");
-    spec.filterIndex = browser ? 1 : 0;
+    spec.filterIndex = 1;
     if (browser) spec.directory = QStringLiteral("/usr/bin");
     const QString file = m_wb.dialogs().openFile(spec);
     if (file.isEmpty()) return;

@@ -65,6 +65,9 @@ void SettingsDialog::loadAndApply(StartupProgress& progress) {
 bool SettingsDialog::saveTo(const QString& path, QString* error) const {
     IniFile ini;
     m_store.save(ini);
+    // Sections and keys the program does not own (another version's, a plugin's) stay.
+    IniFile old;
+    if (old.load(path)) ini.addMissingFrom(old);
     return ini.save(path, error);
 }
 
