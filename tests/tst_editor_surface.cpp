@@ -6,6 +6,8 @@
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>
 #include <QListWidget>
+#include <QMenu>
+#include <memory>
 #include <QTest>
 
 class TestEditorSurface : public QObject {
@@ -37,6 +39,17 @@ private slots:
         for (int n = 0; n < 10; ++n)
             if (markers & (1u << n)) out << n;
         return out;
+    }
+
+    // The component's own menu ("Системное") speaks Russian.
+    void standardMenuIsInRussian() {
+        m_ed->setText(QStringLiteral("текст"));
+        std::unique_ptr<QMenu> menu(m_ed->widget()->createStandardContextMenu());
+        QStringList captions;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) captions << a->text().remove(QLatin1Char('&'));
+        QCOMPARE(captions, (QStringList{"Отменить", "Повторить", "Вырезать", "Копировать", "Вставить", "Удалить",
+                                        "Выделить все"}));
     }
 
     void linesInsertedAtCaretStandAboveInOrder() {

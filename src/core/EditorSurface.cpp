@@ -1,4 +1,5 @@
 #include "core/EditorSurface.h"
+#include "core/EditorMenuTexts.h"
 #include "core/CompletionPopup.h"
 #include "core/EditorBookmarks.h"
 #include "core/EditorLexers.h"
@@ -20,6 +21,7 @@ constexpr int kMaxColumn = 1024;
 } // namespace
 
 EditorSurface::EditorSurface(QWidget* parent, const QString& name, bool mainEditor) : QObject(parent) {
+    EditorMenuTexts::install();
     m_sci = new QsciScintilla(parent);
     m_offsets = std::make_unique<EditorOffsets>(m_sci);
     m_sci->setObjectName(name);
