@@ -8,6 +8,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/QuitSignals.h"
 #include "platform/Registry.h"
+#include "platform/WindowsFonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     // --quit-when-idle: for the start-up benchmark, print when the window is up and quit.
     const bool benchStartup = args.removeAll(QStringLiteral("--quit-when-idle")) > 0;
     loadTranslations(app);
+    WindowsFonts::install();
     // Tango (public domain) gives every tool button a small classic icon.
     QIcon::setThemeName(QStringLiteral("Tango"));
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));

@@ -3,12 +3,15 @@
 #include "platform/InstanceLock.h"
 #include "platform/KeySender.h"
 #include "platform/Registry.h"
+#include "platform/WindowsFonts.h"
 #include "support/EnvGuard.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLockFile>
@@ -71,6 +74,8 @@ private slots:
     void initTestCase();
     void cleanup();
 
+    void windowsFontsResolveToLookAlikes_data();
+    void windowsFontsResolveToLookAlikes();
     void dataFileCaseInsensitive_data();
     void dataFileCaseInsensitive();
     void fromWindowsPath_data();
@@ -560,6 +565,29 @@ void TestPlatformSystem::qtFileDialogSetup() {
     const QString chosen = dialogs.saveFile(spec, &filter);
     QCOMPARE(chosen, dir.filePath("page.html"));
     QCOMPARE(filter, 1);
+}
+
+void TestPlatformSystem::windowsFontsResolveToLookAlikes_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QStringList>("acceptable"); // the look-alike first, then the fallbacks
+    QTest::addColumn<QString>("needs");          // the file that makes the look-alike available
+    QTest::newRow("Courier New") << "Courier New" << QStringList{"Liberation Mono", "DejaVu Sans Mono"}
+                                 << "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf";
+    QTest::newRow("Tahoma") << "Tahoma" << QStringList{"Tahoma", "DejaVu Sans", "Liberation Sans"}
+                            << "/usr/share/wine/fonts/tahoma.ttf";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << QStringList{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}
+                                   << "/usr/share/wine/fonts/ms_sans_serif.ttf";
+}
+
+void TestPlatformSystem::windowsFontsResolveToLookAlikes() {
+    QFETCH(QString, family);
+    QFETCH(QStringList, acceptable);
+    QFETCH(QString, needs);
+    WindowsFonts::install();
+    const QString got = QFontInfo(QFont(family)).family();
+    // With the packages the program depends on, the metric-compatible font itself.
+    if (QFileInfo::exists(needs)) QCOMPARE(got, acceptable.first());
+    else QVERIFY2(acceptable.contains(got), qPrintable(got));
 }
 
 QTEST_MAIN(TestPlatformSystem)

@@ -1,0 +1,41 @@
+#include "platform/WindowsFonts.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+
+namespace {
+struct Family {
+    const char* name;
+    const char* files[2];     // looked up in the font folders, added when found
+    const char* fallbacks[3]; // tried in order when the family itself is missing
+};
+const Family kFamilies[] = {
+    {"Tahoma", {"tahoma.ttf", "tahomabd.ttf"}, {"DejaVu Sans", "Liberation Sans", nullptr}},
+    {"MS Sans Serif", {"ms_sans_serif.ttf", nullptr}, {"Liberation Sans", "DejaVu Sans", nullptr}},
+    {"Courier New", {nullptr, nullptr}, {"Liberation Mono", "DejaVu Sans Mono", "Monospace"}},
+};
+} // namespace
+
+QStringList WindowsFonts::defaultFolders() {
+    return {QStringLiteral("/usr/share/wine/fonts"), QStringLiteral("/usr/share/fonts/truetype/wine")};
+}
+
+void WindowsFonts::install(const QStringList& folders) {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    for (const Family& f : kFamilies) {
+        for (const char* file : f.files) {
+            if (!file) continue;
+            for (const QString& folder : folders) {
+                const QString path = folder + QLatin1Char('/') + QLatin1String(file);
+                if (QFileInfo(path).isFile() && QFontDatabase::addApplicationFont(path) >= 0) break;
+            }
+        }
+        QStringList subs;
+        for (const char* s : f.fallbacks)
+            if (s) subs << QString::fromLatin1(s);
+        QFont::insertSubstitutions(QString::fromLatin1(f.name), subs);
+    }
+}
