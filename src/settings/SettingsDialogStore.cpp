@@ -1,6 +1,7 @@
 // Settings.ini: the load that applies every key as a user change would, and the save at exit.
 #include "core/CommandRegistry.h"
 #include "core/EditorSurface.h"
+#include "core/HistoryLog.h"
 #include "core/StartupProgress.h"
 #include "core/Workbench.h"
 #include "platform/AppPaths.h"
@@ -48,7 +49,12 @@ void SettingsDialog::loadAndApply(StartupProgress& progress) {
     selectPage(1); // "Редактор"
     const QString section = str(SettingsTable::section());
     IniFile ini;
-    ini.load(settingsFile()); // a missing or unreadable file gives every default
+    QString error; // a missing file gives every default silently, one that may not be read is reported
+    if (!ini.load(settingsFile(), &error) && !error.isEmpty()) {
+        error += QStringLiteral(" Используются настройки по умолчанию.");
+        m_wb.dialogs().message(error, Dialogs::Icon::Error);
+        m_wb.errors().report(error);
+    }
 
     for (const Row& r : loadOrder()) {
         const QString key = str(r.key), name = str(r.holderName), def = str(r.def);
