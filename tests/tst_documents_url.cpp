@@ -70,7 +70,8 @@ private:
         } else if (path == "/nowhere") {
             reply("302 Found", "", "");
         } else if (path == "/broken-gzip") {
-            reply("200 OK", "Content-Encoding: gzip\r\n", QByteArray("\x1f\x8b\x08\0\0\0\0\0\0\x03not a stream", 22));
+            reply("200 OK", "Content-Encoding: gzip\r\n",
+                  QByteArray("\x1f\x8b\x08\0\0\0\0\0\0\x03not a stream", 22));
         } else if (path == "/huge") {
             // Says 600 MB and sends a little of it.
             s->write("HTTP/1.1 200 OK\r\nContent-Length: 629145600\r\n\r\n<html>");
@@ -128,7 +129,8 @@ private slots:
 private:
     // Partial bodies left in the scratch folder.
     QStringList partFiles() const {
-        return QDir(h->path(QStringLiteral("Temp"))).entryList({QStringLiteral("URL-*")}, QDir::Files | QDir::Hidden);
+        return QDir(h->path(QStringLiteral("Temp")))
+            .entryList({QStringLiteral("URL-*")}, QDir::Files | QDir::Hidden);
     }
     std::unique_ptr<AppHarness> h;
     std::unique_ptr<PageServer> server;
@@ -183,24 +185,35 @@ void TestDocumentsUrl::failures_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<qint64>("limit"); // 0: the open limit
-    QTest::newRow("404") << "/missing" << "сервер ответил 404 Not Found" << qint64(0);
-    QTest::newRow("dropped connection") << "/drop" << "сервер закрыл соединение до конца передачи" << qint64(0);
-    QTest::newRow("too many redirects") << "/loop" << "слишком много перенаправлений" << qint64(0);
-    QTest::newRow("time-out") << "/silent" << "истекло время ожидания" << qint64(0);
-    QTest::newRow("redirect to ftp") << "/to-ftp"
-                                     << "перенаправление на адрес ftp://example.com/page отклонено: открываются "
-                                        "только адреса http:// и https://"
-                                     << qint64(0);
-    QTest::newRow("redirect to a file") << "/to-file" << "перенаправление на адрес file:///etc/passwd отклонено"
-                                        << qint64(0);
+    QTest::newRow("404") << "/missing"
+                         << "сервер ответил 404 Not Found" << qint64(0);
+    QTest::newRow("dropped connection") << "/drop"
+                                        << "сервер закрыл соединение до конца передачи" << qint64(0);
+    QTest::newRow("too many redirects") << "/loop"
+                                        << "слишком много перенаправлений" << qint64(0);
+    QTest::newRow("time-out") << "/silent"
+                              << "истекло время ожидания" << qint64(0);
+    QTest::newRow("redirect to ftp")
+        << "/to-ftp"
+        << "перенаправление на адрес ftp://example.com/page отклонено: открываются "
+           "только адреса http:// и https://"
+        << qint64(0);
+    QTest::newRow("redirect to a file")
+        << "/to-file"
+        << "перенаправление на адрес file:///etc/passwd отклонено" << qint64(0);
     QTest::newRow("redirect with markup, shown as plain text")
-        << "/to-markup" << "перенаправление на адрес javascript:%3Cb%3Ex%3C/b%3E отклонено" << qint64(0);
-    QTest::newRow("redirect without an address") << "/nowhere" << "сервер ответил перенаправлением (302) без нового адреса"
-                                                 << qint64(0);
-    QTest::newRow("broken gzip") << "/broken-gzip" << "сжатые данные страницы (gzip) повреждены" << qint64(0);
+        << "/to-markup"
+        << "перенаправление на адрес javascript:%3Cb%3Ex%3C/b%3E отклонено" << qint64(0);
+    QTest::newRow("redirect without an address")
+        << "/nowhere"
+        << "сервер ответил перенаправлением (302) без нового адреса" << qint64(0);
+    QTest::newRow("broken gzip") << "/broken-gzip"
+                                 << "сжатые данные страницы (gzip) повреждены" << qint64(0);
     QTest::newRow("declared over the open limit")
-        << "/huge" << "страница слишком большая (600 МБ), открываются файлы размером до 512 МБ" << qint64(0);
-    QTest::newRow("endless body") << "/endless" << "страница слишком большая, открываются файлы размером до 512 КБ"
+        << "/huge"
+        << "страница слишком большая (600 МБ), открываются файлы размером до 512 МБ" << qint64(0);
+    QTest::newRow("endless body") << "/endless"
+                                  << "страница слишком большая, открываются файлы размером до 512 КБ"
                                   << qint64(512 * 1024);
 }
 
@@ -220,7 +233,8 @@ void TestDocumentsUrl::failures() {
     QVERIFY(h->trigger(QStringLiteral("URL1")));
     QTRY_COMPARE_WITH_TIMEOUT(h->dialogs().messages().size(), 1, 10000);
     const QString message = h->dialogs().messages().first();
-    QVERIFY2(message.startsWith(QStringLiteral("Не удалось открыть URL ") + server->url(path)), qPrintable(message));
+    QVERIFY2(message.startsWith(QStringLiteral("Не удалось открыть URL ") + server->url(path)),
+             qPrintable(message));
     QVERIFY2(message.contains(reason), qPrintable(message));
     QCOMPARE(h->text(), before);
     QCOMPARE(h->wb().currentFileName(), Workbench::untitledName());
@@ -304,13 +318,16 @@ void TestDocumentsUrl::cancel() {
     QVERIFY(h->trigger(QStringLiteral("URL1")));
     UrlDownload* d = Documents::of(h->wb())->download();
     QVERIFY(d->running());
-    QVERIFY2(h->wb().statusText(1).endsWith(QStringLiteral("(Esc — отменить)")), qPrintable(h->wb().statusText(1)));
+    QVERIFY2(h->wb().statusText(1).endsWith(QStringLiteral("(Esc — отменить)")),
+             qPrintable(h->wb().statusText(1)));
     QTRY_COMPARE(QFileInfo(d->partFile()).size(), qint64(server->slowPart.size()));
     QCOMPARE(partFiles().size(), 1);
     QVERIFY(d->partFile().startsWith(h->path(QStringLiteral("Temp/"))));
 
-    if (escape) QTest::keyClick(h->editor().widget(), Qt::Key_Escape);
-    else QVERIFY(h->trigger(QStringLiteral("UrlCancel1")));
+    if (escape)
+        QTest::keyClick(h->editor().widget(), Qt::Key_Escape);
+    else
+        QVERIFY(h->trigger(QStringLiteral("UrlCancel1")));
     QVERIFY(!d->running());
     QCOMPARE(h->wb().statusText(1), QStringLiteral("Загрузка URL отменена"));
     QVERIFY(partFiles().isEmpty());

@@ -32,7 +32,9 @@ namespace {
 
 constexpr uid_t kOtherUid = 65534; // nobody
 
-QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
+QByteArray encoded(const QString& path) {
+    return QFile::encodeName(path);
+}
 
 int unixMode(const QString& path) {
     struct stat st {};
@@ -45,7 +47,9 @@ uid_t ownerOf(const QString& path) {
 }
 
 // Makes a file someone else's: only root can, elsewhere the caller skips.
-bool giveAway(const QString& path) { return ::lchown(encoded(path).constData(), kOtherUid, kOtherUid) == 0; }
+bool giveAway(const QString& path) {
+    return ::lchown(encoded(path).constData(), kOtherUid, kOtherUid) == 0;
+}
 
 // Records whether anyone opened a pipe for reading: a writer waits in open() until a reader
 // comes, and a reader that would wait for a writer is let go (it reads nothing).
@@ -80,7 +84,18 @@ private:
 };
 
 // What takes the place of a start-up file.
-enum class Kind { Regular, AtLimit, OverLimit, Missing, DanglingLink, Folder, Pipe, LinkToPipe, Device, Socket };
+enum class Kind {
+    Regular,
+    AtLimit,
+    OverLimit,
+    Missing,
+    DanglingLink,
+    Folder,
+    Pipe,
+    LinkToPipe,
+    Device,
+    Socket
+};
 
 // Lays it down at path; false (with the reason to skip) when this system cannot make it.
 bool make(Kind kind, const QString& path, qint64 limit, QString* skip) {
@@ -92,13 +107,20 @@ bool make(Kind kind, const QString& path, qint64 limit, QString* skip) {
         return f.open(QIODevice::WriteOnly) && f.write("[Settings]\r\n") > 0 && f.resize(size);
     };
     switch (kind) {
-    case Kind::Regular: return sized(64);
-    case Kind::AtLimit: return sized(limit);
-    case Kind::OverLimit: return sized(limit + 1);
-    case Kind::Missing: return true;
-    case Kind::DanglingLink: return ::symlink("/nonexistent/start-up file", p.constData()) == 0;
-    case Kind::Folder: return QDir().mkpath(path);
-    case Kind::Pipe: return ::mkfifo(p.constData(), 0600) == 0;
+    case Kind::Regular:
+        return sized(64);
+    case Kind::AtLimit:
+        return sized(limit);
+    case Kind::OverLimit:
+        return sized(limit + 1);
+    case Kind::Missing:
+        return true;
+    case Kind::DanglingLink:
+        return ::symlink("/nonexistent/start-up file", p.constData()) == 0;
+    case Kind::Folder:
+        return QDir().mkpath(path);
+    case Kind::Pipe:
+        return ::mkfifo(p.constData(), 0600) == 0;
     case Kind::LinkToPipe: {
         const QByteArray target = p + ".fifo";
         return ::mkfifo(target.constData(), 0600) == 0 && ::symlink(target.constData(), p.constData()) == 0;
@@ -130,9 +152,13 @@ bool make(Kind kind, const QString& path, qint64 limit, QString* skip) {
     return false;
 }
 
-bool isPipe(Kind kind) { return kind == Kind::Pipe || kind == Kind::LinkToPipe; }
+bool isPipe(Kind kind) {
+    return kind == Kind::Pipe || kind == Kind::LinkToPipe;
+}
 
-QString pipeTarget(Kind kind, const QString& path) { return kind == Kind::LinkToPipe ? path + QStringLiteral(".fifo") : path; }
+QString pipeTarget(Kind kind, const QString& path) {
+    return kind == Kind::LinkToPipe ? path + QStringLiteral(".fifo") : path;
+}
 
 // Sets environment variables for one test and puts the old values back.
 class EnvScope {
@@ -147,8 +173,10 @@ public:
     }
     ~EnvScope() {
         for (auto it = m_saved.crbegin(); it != m_saved.crend(); ++it) {
-            if (it->second.isNull()) qunsetenv(it->first);
-            else qputenv(it->first, it->second);
+            if (it->second.isNull())
+                qunsetenv(it->first);
+            else
+                qputenv(it->first, it->second);
         }
     }
 
@@ -160,12 +188,16 @@ private:
 QString fallbackDirUnder(const QString& cache) {
     QString host;
     for (const QChar c : QSysInfo::machineHostName())
-        host += (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('-') || c == QLatin1Char('_') ? c : QLatin1Char('_');
+        host += (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('-') || c == QLatin1Char('_')
+                    ? c
+                    : QLatin1Char('_');
     return cache + QStringLiteral("/Pagelor/runtime-") + (host.isEmpty() ? QStringLiteral("instance") : host);
 }
 
 QString uniqueName(const char* tag) {
-    return QStringLiteral("PagelorTest-%1-%2").arg(QLatin1String(tag)).arg(QCoreApplication::applicationPid());
+    return QStringLiteral("PagelorTest-%1-%2")
+        .arg(QLatin1String(tag))
+        .arg(QCoreApplication::applicationPid());
 }
 
 } // namespace
@@ -249,8 +281,10 @@ void TestPlatformStartupFiles::mayRead() {
     why = QStringLiteral("?");
     QCOMPARE(StartupFile::readBytes(path, limit, &bytes, &why), ok);
     QCOMPARE(why, expected);
-    if (ok) QCOMPARE(bytes.size(), kind == Kind::AtLimit ? limit : 64);
-    else QCOMPARE(bytes, QByteArray("?"));
+    if (ok)
+        QCOMPARE(bytes.size(), kind == Kind::AtLimit ? limit : 64);
+    else
+        QCOMPARE(bytes, QByteArray("?"));
     if (watch) QVERIFY2(!watch->opened(), "the pipe was opened");
 }
 
@@ -269,7 +303,8 @@ void TestPlatformStartupFiles::iniAndTreeReaders() {
     QFETCH(Kind, kind);
     QFETCH(QString, reason);
     QTemporaryDir dir;
-    const QString ini = dir.filePath(QStringLiteral("Settings.ini")), tree = dir.filePath(QStringLiteral("html.dat"));
+    const QString ini = dir.filePath(QStringLiteral("Settings.ini")),
+                  tree = dir.filePath(QStringLiteral("html.dat"));
     QString skip;
     for (const QString& p : {ini, tree}) {
         if (!make(kind, p, StartupFile::kIniBytes, &skip)) {
@@ -289,8 +324,10 @@ void TestPlatformStartupFiles::iniAndTreeReaders() {
     IniFile file;
     QString error = QStringLiteral("?");
     QCOMPARE(file.load(ini, &error), reason.isEmpty());
-    if (reason.isEmpty() || reason == QLatin1String("-")) QCOMPARE(error, QString());
-    else QCOMPARE(error, QStringLiteral("Не удалось прочитать файл %1: %2.").arg(ini, reason));
+    if (reason.isEmpty() || reason == QLatin1String("-"))
+        QCOMPARE(error, QString());
+    else
+        QCOMPARE(error, QStringLiteral("Не удалось прочитать файл %1: %2.").arg(ini, reason));
 
     const TreeText::Result r = TreeText::parseFile(tree);
     QCOMPARE(r.ok, reason.isEmpty());
@@ -321,22 +358,28 @@ void TestPlatformStartupFiles::badFilesAtStartUp_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("message"); // %1: the full path
-    const QString ini = QStringLiteral("Не удалось прочитать файл %1: %2. Используются настройки по умолчанию.");
-    const QString win = QStringLiteral("Не удалось прочитать файл %1: %2. Используются значения по умолчанию.");
+    const QString ini =
+        QStringLiteral("Не удалось прочитать файл %1: %2. Используются настройки по умолчанию.");
+    const QString win =
+        QStringLiteral("Не удалось прочитать файл %1: %2. Используются значения по умолчанию.");
     const QString tree = QStringLiteral("Не удалось загрузить файл %1: %2");
     const QString scheme = QStringLiteral("Не удалось прочитать файл %1: %2.");
-    const QString path = QStringLiteral("%1"), pipe = QStringLiteral("это именованный канал, а не обычный файл"),
-                  device = QStringLiteral("это устройство, а не обычный файл"), mb = QStringLiteral("файл больше 1 МБ");
+    const QString path = QStringLiteral("%1"),
+                  pipe = QStringLiteral("это именованный канал, а не обычный файл"),
+                  device = QStringLiteral("это устройство, а не обычный файл"),
+                  mb = QStringLiteral("файл больше 1 МБ");
     QTest::newRow("Settings.ini, a pipe") << "Settings.ini" << Kind::Pipe << ini.arg(path, pipe);
-    QTest::newRow("Settings.ini, a link to a device") << "Settings.ini" << Kind::Device << ini.arg(path, device);
+    QTest::newRow("Settings.ini, a link to a device")
+        << "Settings.ini" << Kind::Device << ini.arg(path, device);
     QTest::newRow("Settings.ini, over 1 MB") << "Settings.ini" << Kind::OverLimit << ini.arg(path, mb);
     QTest::newRow("Window.ini, a link to a pipe") << "Window.ini" << Kind::LinkToPipe << win.arg(path, pipe);
     QTest::newRow("Window.ini, over 1 MB") << "Window.ini" << Kind::OverLimit << win.arg(path, mb);
     QTest::newRow("tag tree, a pipe") << "Data/Tags/html.dat" << Kind::Pipe << tree.arg(path, pipe);
-    QTest::newRow("script tree, over 1 MB") << "Data/Scripts/Scripts.dat" << Kind::OverLimit << tree.arg(path, mb);
+    QTest::newRow("script tree, over 1 MB")
+        << "Data/Scripts/Scripts.dat" << Kind::OverLimit << tree.arg(path, mb);
     QTest::newRow("scheme, a pipe") << "Data/Color Schemes/A.hcs" << Kind::Pipe << scheme.arg(path, pipe);
-    QTest::newRow("scheme, over 64 KB")
-        << "Data/Color Schemes/A.hcs" << Kind::OverLimit << scheme.arg(path, QStringLiteral("файл больше 64 КБ"));
+    QTest::newRow("scheme, over 64 KB") << "Data/Color Schemes/A.hcs" << Kind::OverLimit
+                                        << scheme.arg(path, QStringLiteral("файл больше 64 КБ"));
 }
 
 void TestPlatformStartupFiles::badFilesAtStartUp() {
@@ -346,7 +389,8 @@ void TestPlatformStartupFiles::badFilesAtStartUp() {
     AppHarness h;
     if (file.contains(QLatin1String("Color Schemes"))) QDir(h.path("Data/Color Schemes")).removeRecursively();
     const QString path = h.path(file);
-    const qint64 limit = file.endsWith(QLatin1String(".hcs")) ? StartupFile::kSchemeBytes : StartupFile::kIniBytes;
+    const qint64 limit =
+        file.endsWith(QLatin1String(".hcs")) ? StartupFile::kSchemeBytes : StartupFile::kIniBytes;
     QString skip;
     if (!make(kind, path, limit, &skip)) {
         if (!skip.isEmpty()) QSKIP(qPrintable(skip));
@@ -386,7 +430,8 @@ void TestPlatformStartupFiles::runtimeDirChoice() {
     QFETCH(QString, runtime);
     QFETCH(bool, used);
     QTemporaryDir dir;
-    const QString xdg = dir.filePath(QStringLiteral("runtime")), cache = dir.filePath(QStringLiteral("cache"));
+    const QString xdg = dir.filePath(QStringLiteral("runtime")),
+                  cache = dir.filePath(QStringLiteral("cache"));
     EnvScope env;
     env.set("XDG_CACHE_HOME", encoded(cache));
     if (runtime == QLatin1String("unset")) {
@@ -399,7 +444,8 @@ void TestPlatformStartupFiles::runtimeDirChoice() {
         } else if (runtime != QLatin1String("missing")) {
             QVERIFY(::mkdir(encoded(xdg).constData(), 0700) == 0);
             if (runtime == QLatin1String("0755")) QVERIFY(::chmod(encoded(xdg).constData(), 0755) == 0);
-            if (runtime == QLatin1String("foreign") && !giveAway(xdg)) QSKIP("needs root to make a folder someone else's");
+            if (runtime == QLatin1String("foreign") && !giveAway(xdg))
+                QSKIP("needs root to make a folder someone else's");
         }
     }
     const QString expected = used ? xdg : fallbackDirUnder(cache);
@@ -540,9 +586,8 @@ void TestPlatformStartupFiles::plantedLockDoesNotStopTheProgram() {
     p.setWorkingDirectory(dir.path());
     p.start(program, {});
     QVERIFY(p.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(runtime + base + QStringLiteral(".sock")) ||
-                                 p.state() != QProcess::Running,
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFileInfo::exists(runtime + base + QStringLiteral(".sock")) || p.state() != QProcess::Running, 20000);
     QCOMPARE(p.state(), QProcess::Running);
     QCOMPARE(ownerOf(lock.fileName()), ::getuid());
     p.kill();

@@ -27,7 +27,8 @@ public:
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || !widget || widget->window() != m_window)
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier || !widget ||
+            widget->window() != m_window)
             return false;
         m_cancel->trigger();
         return true;
@@ -51,8 +52,10 @@ void Documents::wireDownload() {
     auto* escape = new EscapeCancels(m_wb.window(), cancel);
     connect(m_download, &UrlDownload::runningChanged, this, [cancel, escape](bool running) {
         cancel->setEnabled(running);
-        if (running) qApp->installEventFilter(escape);
-        else qApp->removeEventFilter(escape);
+        if (running)
+            qApp->installEventFilter(escape);
+        else
+            qApp->removeEventFilter(escape);
     });
 
     connect(m_download, &UrlDownload::progress, this, [this](qint64 received, qint64 total) {
@@ -61,7 +64,8 @@ void Documents::wireDownload() {
                                        : QStringLiteral("Загрузка URL... %1 КБ").arg(received / 1024);
         m_wb.setStatusText(1, text + kCancelHint);
     });
-    connect(m_download, &UrlDownload::succeeded, this, [this](const QUrl&, const QString& file) { onDownloaded(file); });
+    connect(m_download, &UrlDownload::succeeded, this,
+            [this](const QUrl&, const QString& file) { onDownloaded(file); });
     connect(m_download, &UrlDownload::failed, this, [this](const QUrl& url, const QString& reason) {
         m_wb.setStatusText(1, QString());
         showError(QStringLiteral("Не удалось открыть URL %1: %2.").arg(url.toDisplayString(), reason));
@@ -82,8 +86,8 @@ void Documents::cancelDownload() {
 
 void Documents::openUrl() {
     stopDownload();
-    const std::optional<QString> typed =
-        m_wb.dialogs().input(QStringLiteral("Открытие URL"), QStringLiteral("URL:"), QStringLiteral("http://"));
+    const std::optional<QString> typed = m_wb.dialogs().input(
+        QStringLiteral("Открытие URL"), QStringLiteral("URL:"), QStringLiteral("http://"));
     if (!typed) return;
     QUrl url;
     QString reason;

@@ -12,19 +12,23 @@ namespace {
 
 QString sizeText(qint64 bytes) {
     constexpr qint64 mb = qint64(1) << 20;
-    return bytes >= mb ? QStringLiteral("%1 МБ").arg(bytes / mb) : QStringLiteral("%1 КБ").arg((bytes + 1023) / 1024);
+    return bytes >= mb ? QStringLiteral("%1 МБ").arg(bytes / mb)
+                       : QStringLiteral("%1 КБ").arg((bytes + 1023) / 1024);
 }
 
 // A Location header is outside input: shown percent-encoded and cut short, so it stays one
 // plain line of text.
 QString shownAddress(const QByteArray& location) {
     constexpr qsizetype kShown = 200;
-    QString text = QString::fromLatin1(location.trimmed().left(kShown).toPercentEncoding(":/?#[]@!$&'()*+,;=%~"));
+    QString text =
+        QString::fromLatin1(location.trimmed().left(kShown).toPercentEncoding(":/?#[]@!$&'()*+,;=%~"));
     if (location.trimmed().size() > kShown) text += QStringLiteral("...");
     return text;
 }
 
-int statusOf(QNetworkReply* reply) { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
+int statusOf(QNetworkReply* reply) {
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
 
 } // namespace
 
@@ -42,7 +46,8 @@ bool UrlDownload::parseUrl(const QString& typed, QUrl* url, QString* error) {
     const QString t = typed.trimmed();
     QUrl u = QUrl::fromUserInput(t);
     const QString scheme = u.scheme().toLower();
-    if (t.isEmpty() || !u.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (t.isEmpty() || !u.isValid() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         if (error) *error = QStringLiteral("адрес должен начинаться с http:// или https://");
         return false;
     }
@@ -54,7 +59,9 @@ bool UrlDownload::parseUrl(const QString& typed, QUrl* url, QString* error) {
     return true;
 }
 
-QString UrlDownload::partFile() const { return m_file && m_reply ? m_file->fileName() : QString(); }
+QString UrlDownload::partFile() const {
+    return m_file && m_reply ? m_file->fileName() : QString();
+}
 
 void UrlDownload::start(const QUrl& url) {
     stop();
@@ -66,7 +73,8 @@ void UrlDownload::start(const QUrl& url) {
     m_file = std::make_unique<QTemporaryFile>(folder + QStringLiteral("URL-XXXXXX.part"));
     if (!m_file->open()) {
         m_file.reset();
-        emit failed(url, QStringLiteral("не удалось создать временный файл в папке %1").arg(QDir::toNativeSeparators(folder)));
+        emit failed(url, QStringLiteral("не удалось создать временный файл в папке %1")
+                             .arg(QDir::toNativeSeparators(folder)));
         return;
     }
     QNetworkRequest request(url);
@@ -107,7 +115,8 @@ void UrlDownload::finish(const QString& reason) {
 QString UrlDownload::tooLarge(qint64 size) const {
     const QString limit = sizeText(m_maxBytes);
     if (size > 0)
-        return QStringLiteral("страница слишком большая (%1), открываются файлы размером до %2").arg(sizeText(size), limit);
+        return QStringLiteral("страница слишком большая (%1), открываются файлы размером до %2")
+            .arg(sizeText(size), limit);
     return QStringLiteral("страница слишком большая, открываются файлы размером до %1").arg(limit);
 }
 
@@ -176,7 +185,8 @@ QString UrlDownload::reasonFor(QNetworkReply* reply) const {
     case QNetworkReply::UnknownContentError:
         // Qt unpacks gzip, deflate and the rest itself; a broken stream ends here.
         if (const QByteArray packing = reply->rawHeader("Content-Encoding").trimmed(); !packing.isEmpty())
-            return QStringLiteral("сжатые данные страницы (%1) повреждены или распаковываются в слишком большой объём")
+            return QStringLiteral(
+                       "сжатые данные страницы (%1) повреждены или распаковываются в слишком большой объём")
                 .arg(QString::fromLatin1(packing.left(40).toPercentEncoding()));
         return QStringLiteral("сервер прислал данные, которые не удалось прочитать");
     case QNetworkReply::ProtocolFailure:
@@ -197,13 +207,15 @@ QString UrlDownload::redirectRefusal(QNetworkReply* reply) const {
         return QStringLiteral("перенаправление на незащищённый адрес %1 отклонено").arg(shown);
     const QUrl target = QUrl::fromEncoded(location);
     if (!target.isValid()) return QStringLiteral("перенаправление на неверный адрес %1 отклонено").arg(shown);
-    return QStringLiteral("перенаправление на адрес %1 отклонено: открываются только адреса http:// и https://").arg(shown);
+    return QStringLiteral(
+               "перенаправление на адрес %1 отклонено: открываются только адреса http:// и https://")
+        .arg(shown);
 }
 
 void UrlDownload::onFinished() {
     QNetworkReply* reply = m_reply;
     if (!reply) return;
-    onReadyRead(); // whatever is still buffered
+    onReadyRead();        // whatever is still buffered
     if (!m_reply) return; // refused while reading it
 
     const QNetworkReply::NetworkError error = reply->error();
@@ -213,7 +225,8 @@ void UrlDownload::onFinished() {
         return finish(redirectRefusal(reply));
     // Connection and proxy failures (codes below 200) come next: the status of a redirect loop
     // is a 3xx, but the reason is the loop.
-    if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) return finish(reasonFor(reply));
+    if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
+        return finish(reasonFor(reply));
     if (status != 0 && (status < 200 || status > 299)) {
         const QString phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         return finish(QStringLiteral("сервер ответил %1 %2").arg(status).arg(phrase).trimmed());
@@ -224,7 +237,9 @@ void UrlDownload::onFinished() {
     const bool packed = !reply->rawHeader("Content-Encoding").isEmpty();
     if (!packed && length.isValid() && length.toLongLong() != m_received)
         return finish(QStringLiteral("получено %1 байт из %2").arg(m_received).arg(length.toLongLong()));
-    if (!m_file->flush()) return finish(QStringLiteral("не удалось записать временный файл %1").arg(QDir::toNativeSeparators(m_file->fileName())));
+    if (!m_file->flush())
+        return finish(QStringLiteral("не удалось записать временный файл %1")
+                          .arg(QDir::toNativeSeparators(m_file->fileName())));
 
     m_reply = nullptr;
     reply->disconnect(this);

@@ -31,7 +31,9 @@ int hexDigit(char16_t c) {
 
 } // namespace
 
-IniFile::IniFile(const QString& path) { load(path); }
+IniFile::IniFile(const QString& path) {
+    load(path);
+}
 
 bool IniFile::load(const QString& path, QString* error) {
     m_sections.clear();
@@ -96,7 +98,8 @@ bool IniFile::save(const QString& path, QString* error) const {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
         if (error)
-            *error = QStringLiteral("Не удалось записать файл %1: это не обычный файл.").arg(QDir::toNativeSeparators(path));
+            *error = QStringLiteral("Не удалось записать файл %1: это не обычный файл.")
+                         .arg(QDir::toNativeSeparators(path));
         return false;
     }
     return TextFile::writeBytes(path, serialize(), error);

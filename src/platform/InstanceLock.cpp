@@ -45,7 +45,8 @@ bool makePrivateDir(const QString& dir) {
     QDir().mkpath(QFileInfo(dir).absolutePath());
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
     struct stat st {};
-    if (::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077))
+    if (::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+        (st.st_mode & 077))
         ::chmod(path.constData(), 0700);
     return isPrivateDir(dir);
 }
@@ -55,7 +56,8 @@ enum class Entry { Missing, Own, Foreign };
 // Own: a file of the given type (not a link) that belongs to this user.
 Entry entry(const QString& path, mode_t type) {
     struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return errno == ENOENT ? Entry::Missing : Entry::Foreign;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT ? Entry::Missing : Entry::Foreign;
     return (st.st_mode & S_IFMT) == type && st.st_uid == ::getuid() ? Entry::Own : Entry::Foreign;
 }
 
@@ -108,7 +110,8 @@ bool InstanceLock::tryAcquire() {
     // Without a folder of its own the program runs on without the lock, as a first instance.
     if (path.isEmpty()) return true;
     // Someone else's file in that folder says nothing about this user's instances.
-    if (entry(path, S_IFREG) == Entry::Foreign && ::unlink(QFile::encodeName(path).constData()) != 0) return true;
+    if (entry(path, S_IFREG) == Entry::Foreign && ::unlink(QFile::encodeName(path).constData()) != 0)
+        return true;
     m_lock = std::make_unique<QLockFile>(path);
     // Stale only when the owner has died, never by age: a long session keeps its lock.
     m_lock->setStaleLockTime(0);

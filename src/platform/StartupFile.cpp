@@ -20,18 +20,27 @@ QString sizeText(qint64 bytes) {
     return QStringLiteral("%1 КБ").arg((bytes + 1023) / 1024);
 }
 
-QString tooLarge(qint64 maxBytes) { return QStringLiteral("файл больше %1").arg(sizeText(maxBytes)); }
+QString tooLarge(qint64 maxBytes) {
+    return QStringLiteral("файл больше %1").arg(sizeText(maxBytes));
+}
 
 QString errnoReason(int e) {
     switch (e) {
-    case ENOENT: return QStringLiteral("файл не найден");
+    case ENOENT:
+        return QStringLiteral("файл не найден");
     case EACCES:
-    case EPERM: return QStringLiteral("нет прав на чтение");
-    case ELOOP: return QStringLiteral("слишком много символических ссылок");
-    case ENOTDIR: return QStringLiteral("часть пути не является папкой");
-    case ENAMETOOLONG: return QStringLiteral("слишком длинное имя");
-    case EISDIR: return QStringLiteral("это папка, а не обычный файл");
-    default: return QStringLiteral("ошибка чтения (код %1)").arg(e);
+    case EPERM:
+        return QStringLiteral("нет прав на чтение");
+    case ELOOP:
+        return QStringLiteral("слишком много символических ссылок");
+    case ENOTDIR:
+        return QStringLiteral("часть пути не является папкой");
+    case ENAMETOOLONG:
+        return QStringLiteral("слишком длинное имя");
+    case EISDIR:
+        return QStringLiteral("это папка, а не обычный файл");
+    default:
+        return QStringLiteral("ошибка чтения (код %1)").arg(e);
     }
 }
 
@@ -39,10 +48,14 @@ QString errnoReason(int e) {
 QString judge(const struct stat& st, qint64 maxBytes) {
     if (!S_ISREG(st.st_mode)) {
         QString kind = QStringLiteral("не обычный файл");
-        if (S_ISDIR(st.st_mode)) kind = QStringLiteral("это папка");
-        else if (S_ISFIFO(st.st_mode)) kind = QStringLiteral("это именованный канал");
-        else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) kind = QStringLiteral("это устройство");
-        else if (S_ISSOCK(st.st_mode)) kind = QStringLiteral("это сокет");
+        if (S_ISDIR(st.st_mode))
+            kind = QStringLiteral("это папка");
+        else if (S_ISFIFO(st.st_mode))
+            kind = QStringLiteral("это именованный канал");
+        else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+            kind = QStringLiteral("это устройство");
+        else if (S_ISSOCK(st.st_mode))
+            kind = QStringLiteral("это сокет");
         return kind + QStringLiteral(", а не обычный файл");
     }
     if (st.st_size > maxBytes) return tooLarge(maxBytes);

@@ -15,7 +15,7 @@ struct Node {
 struct Result {
     QVector<Node> roots;
     bool ok = true;
-    QString error;   // Russian, names the line (or says why the file was not read)
+    QString error;     // Russian, names the line (or says why the file was not read)
     int errorLine = 0; // 1-based
 };
 

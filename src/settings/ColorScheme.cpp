@@ -47,15 +47,18 @@ bool ColorScheme::convert(const QStringList& lines, Values& values, QString* err
     auto fail = [&](const QString& why) {
         if (error)
             *error = file.isEmpty() ? why
-                                    : QStringLiteral("Ошибка в цветовой схеме %1: %2").arg(QDir::toNativeSeparators(file), why);
+                                    : QStringLiteral("Ошибка в цветовой схеме %1: %2")
+                                          .arg(QDir::toNativeSeparators(file), why);
         return false;
     };
     for (int i = 0; i < LineCount; ++i) {
-        if (i >= lines.size()) return fail(QStringLiteral("Индекс списка вне допустимого диапазона (%1)").arg(i));
+        if (i >= lines.size())
+            return fail(QStringLiteral("Индекс списка вне допустимого диапазона (%1)").arg(i));
         int v = 0;
         const QString line = lines.at(i).trimmed();
         // Decimal or "$" hex, as the scheme files are written.
-        if (!IniFile::parseInteger(line, &v)) return fail(QStringLiteral("\"%1\" не является целым числом").arg(lines.at(i)));
+        if (!IniFile::parseInteger(line, &v))
+            return fail(QStringLiteral("\"%1\" не является целым числом").arg(lines.at(i)));
         values[i] = TColor(v);
     }
     return true;
@@ -64,7 +67,8 @@ bool ColorScheme::convert(const QStringList& lines, Values& values, QString* err
 bool ColorScheme::readFile(const QString& path, QStringList* lines, QString* error) {
     QString reason;
     if (StartupFile::readLines1251(path, StartupFile::kSchemeBytes, lines, &reason)) return true;
-    if (error) *error = StartupFile::message(path, reason.isEmpty() ? QStringLiteral("файл не найден") : reason);
+    if (error)
+        *error = StartupFile::message(path, reason.isEmpty() ? QStringLiteral("файл не найден") : reason);
     return false;
 }
 
