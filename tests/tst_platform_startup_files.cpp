@@ -30,7 +30,10 @@
 
 namespace {
 
-constexpr uid_t kOtherUid = 65534; // nobody
+// Another user: nobody, or one beside it when the tests run as nobody.
+uid_t otherUid() {
+    return ::getuid() == 65534 ? 65533 : 65534;
+}
 
 QByteArray encoded(const QString& path) {
     return QFile::encodeName(path);
@@ -48,27 +51,25 @@ uid_t ownerOf(const QString& path) {
 
 // Makes a file someone else's: only root can, elsewhere the caller skips.
 bool giveAway(const QString& path) {
-    return ::lchown(encoded(path).constData(), kOtherUid, kOtherUid) == 0;
+    return ::lchown(encoded(path).constData(), otherUid(), otherUid()) == 0;
 }
 
 // Records whether anyone opened a pipe for reading: a writer waits in open() until a reader
-// comes, and a reader that would wait for a writer is let go (it reads nothing).
+// comes, and so lets go a reader that would wait for a writer (it reads nothing).
 class PipeWatch {
 public:
     explicit PipeWatch(const QString& path) : m_path(encoded(path)) {
         m_thread = std::thread([this] {
             const int fd = ::open(m_path.constData(), O_WRONLY);
-            if (fd >= 0) {
-                if (!m_releasing) m_opened = true;
-                ::close(fd);
-            }
+            m_opened = true;
+            if (fd >= 0) ::close(fd);
         });
     }
     ~PipeWatch() { opened(); }
     bool opened() {
         if (m_thread.joinable()) {
             const bool before = m_opened;
-            m_releasing = true;
+            // Our own reader ends the writer's wait; that open does not count.
             const int fd = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK);
             m_thread.join();
             if (fd >= 0) ::close(fd);
@@ -80,7 +81,7 @@ public:
 private:
     QByteArray m_path;
     std::thread m_thread;
-    std::atomic<bool> m_opened{false}, m_releasing{false};
+    std::atomic<bool> m_opened{false};
 };
 
 // What takes the place of a start-up file.
@@ -98,7 +99,9 @@ enum class Kind {
 };
 
 // Lays it down at path; false (with the reason to skip) when this system cannot make it.
-bool make(Kind kind, const QString& path, qint64 limit, QString* skip) {
+// A device is /dev/null behind a link where nothing writes; where the program writes at exit it
+// is a null device of the test's own, so nothing outside the test folder is at stake.
+bool make(Kind kind, const QString& path, qint64 limit, QString* skip, bool written = false) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile::remove(path);
     const QByteArray p = encoded(path);
@@ -126,7 +129,7 @@ bool make(Kind kind, const QString& path, qint64 limit, QString* skip) {
         return ::mkfifo(target.constData(), 0600) == 0 && ::symlink(target.constData(), p.constData()) == 0;
     }
     case Kind::Device: {
-        // A null device of our own behind a link, so nothing outside the test folder is at stake.
+        if (!written) return ::symlink("/dev/null", p.constData()) == 0;
         const QByteArray node = p + ".dev";
         if (::mknod(node.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
             *skip = QStringLiteral("device nodes need root");
@@ -392,7 +395,7 @@ void TestPlatformStartupFiles::badFilesAtStartUp() {
     const qint64 limit =
         file.endsWith(QLatin1String(".hcs")) ? StartupFile::kSchemeBytes : StartupFile::kIniBytes;
     QString skip;
-    if (!make(kind, path, limit, &skip)) {
+    if (!make(kind, path, limit, &skip, true)) {
         if (!skip.isEmpty()) QSKIP(qPrintable(skip));
         QFAIL("could not lay down the file");
     }
