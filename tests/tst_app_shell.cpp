@@ -229,6 +229,8 @@ private slots:
         AppHarness h;
         QDir().mkpath(h.path("Window.ini")); // a folder where the file should go
         h.start();
+        QCOMPARE(h.dialogs().messages().size(), 1); // not read either
+        h.dialogs().clear();
         h.form().history().append(QStringLiteral("Строка"));
         h.stop();
         const QStringList shown = h.dialogs().messages();

@@ -1,5 +1,6 @@
 // "Открыть URL...": a local HTTP server answers success, errors, a dropped connection,
-// redirects and silence; only a complete 2xx response replaces the document.
+// redirects, broken and endless bodies and silence; only a complete 2xx response within the
+// open limit replaces the document, and a running download can be cancelled.
 #include "support/AppHarness.h"
 
 #include "app/MainWindow.h"
@@ -9,15 +10,20 @@
 #include "documents/UrlDownload.h"
 #include "platform/Codec.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
 
-// Answers by path: /page, /missing, /drop, /redirect, /loop, /silent, /chunked-drop.
+// Answers by path: /page, /deflate, /missing, /drop, /redirect, /loop, /silent, refused
+// redirects (/to-ftp, /to-file, /to-markup, /nowhere), /broken-gzip, /huge, /endless, /slow.
 class PageServer : public QObject {
 public:
     PageServer() {
@@ -33,6 +39,7 @@ public:
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
     }
     QByteArray body = "<html><body>Привет</body></html>\n";
+    QByteArray slowPart = QByteArray("<p>").append(100 * 1024, 'a');
     QStringList paths;
     QByteArray lastRequest;
 
@@ -52,6 +59,34 @@ private:
         };
         if (path == "/page") {
             reply("200 OK", "Content-Type: text/html\r\n", body);
+        } else if (path == "/deflate") {
+            reply("200 OK", "Content-Encoding: deflate\r\n", qCompress(body).mid(4)); // a zlib stream
+        } else if (path == "/to-ftp") {
+            reply("302 Found", "Location: ftp://example.com/page\r\n", "");
+        } else if (path == "/to-file") {
+            reply("302 Found", "Location: file:///etc/passwd\r\n", "");
+        } else if (path == "/to-markup") {
+            reply("301 Moved Permanently", "Location: javascript:<b>x</b>\r\n", "");
+        } else if (path == "/nowhere") {
+            reply("302 Found", "", "");
+        } else if (path == "/broken-gzip") {
+            reply("200 OK", "Content-Encoding: gzip\r\n",
+                  QByteArray("\x1f\x8b\x08\0\0\0\0\0\0\x03not a stream", 22));
+        } else if (path == "/huge") {
+            // Says 600 MB and sends a little of it.
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: 629145600\r\n\r\n<html>");
+        } else if (path == "/endless" || path == "/slow") {
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n");
+            const QByteArray piece = QByteArray("<p>line</p>\r\n").repeated(4096); // 56 KB
+            if (path == "/slow") {
+                s->write(slowPart); // and nothing more
+            } else {
+                auto* more = new QTimer(s);
+                connect(more, &QTimer::timeout, s, [s, piece] {
+                    if (s->bytesToWrite() < 1024 * 1024) s->write(piece);
+                });
+                more->start(1);
+            }
         } else if (path == "/missing") {
             reply("404 Not Found", "", "<html>no such page</html>");
         } else if (path == "/drop") {
@@ -88,8 +123,15 @@ private slots:
     void badAddress();
     void newPageStopsDownload_data();
     void newPageStopsDownload();
+    void cancel_data();
+    void cancel();
 
 private:
+    // Partial bodies left in the scratch folder.
+    QStringList partFiles() const {
+        return QDir(h->path(QStringLiteral("Temp")))
+            .entryList({QStringLiteral("URL-*")}, QDir::Files | QDir::Hidden);
+    }
     std::unique_ptr<AppHarness> h;
     std::unique_ptr<PageServer> server;
     QString m_oldCurrent;
@@ -112,7 +154,7 @@ void TestDocumentsUrl::cleanup() {
 
 void TestDocumentsUrl::success() {
     h->editor().replaceSelection(QStringLiteral("x")); // modified stays modified
-    for (const char* path : {"/page", "/redirect"}) {
+    for (const char* path : {"/page", "/redirect", "/deflate"}) {
         h->dialogs().clear();
         QFile::remove(h->path(QStringLiteral("URL.html")));
         const int lines = h->history().size();
@@ -134,38 +176,73 @@ void TestDocumentsUrl::success() {
         QVERIFY(h->editor().isModified());
         QVERIFY(h->dialogs().messages().isEmpty());
         QVERIFY(server->lastRequest.contains("User-Agent: Pagelor\r\n"));
+        QVERIFY(partFiles().isEmpty());
     }
-    QCOMPARE(server->paths, QStringList({"/page", "/redirect", "/page"}));
+    QCOMPARE(server->paths, QStringList({"/page", "/redirect", "/page", "/deflate"}));
 }
 
 void TestDocumentsUrl::failures_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("404") << "/missing" << "сервер ответил 404 Not Found";
-    QTest::newRow("dropped connection") << "/drop" << "сервер закрыл соединение до конца передачи";
-    QTest::newRow("too many redirects") << "/loop" << "слишком много перенаправлений";
-    QTest::newRow("time-out") << "/silent" << "истекло время ожидания";
+    QTest::addColumn<qint64>("limit"); // 0: the open limit
+    QTest::newRow("404") << "/missing"
+                         << "сервер ответил 404 Not Found" << qint64(0);
+    QTest::newRow("dropped connection") << "/drop"
+                                        << "сервер закрыл соединение до конца передачи" << qint64(0);
+    QTest::newRow("too many redirects") << "/loop"
+                                        << "слишком много перенаправлений" << qint64(0);
+    QTest::newRow("time-out") << "/silent"
+                              << "истекло время ожидания" << qint64(0);
+    QTest::newRow("redirect to ftp")
+        << "/to-ftp"
+        << "перенаправление на адрес ftp://example.com/page отклонено: открываются "
+           "только адреса http:// и https://"
+        << qint64(0);
+    QTest::newRow("redirect to a file")
+        << "/to-file"
+        << "перенаправление на адрес file:///etc/passwd отклонено" << qint64(0);
+    QTest::newRow("redirect with markup, shown as plain text")
+        << "/to-markup"
+        << "перенаправление на адрес javascript:%3Cb%3Ex%3C/b%3E отклонено" << qint64(0);
+    QTest::newRow("redirect without an address")
+        << "/nowhere"
+        << "сервер ответил перенаправлением (302) без нового адреса" << qint64(0);
+    QTest::newRow("broken gzip") << "/broken-gzip"
+                                 << "сжатые данные страницы (gzip) повреждены" << qint64(0);
+    QTest::newRow("declared over the open limit")
+        << "/huge"
+        << "страница слишком большая (600 МБ), открываются файлы размером до 512 МБ" << qint64(0);
+    QTest::newRow("endless body") << "/endless"
+                                  << "страница слишком большая, открываются файлы размером до 512 КБ"
+                                  << qint64(512 * 1024);
 }
 
 void TestDocumentsUrl::failures() {
     QFETCH(QString, path);
     QFETCH(QString, reason);
+    QFETCH(qint64, limit);
     const QByteArray old = "<p>old URL page</p>";
     h->writeFile(QStringLiteral("URL.html"), old);
-    Documents::of(h->wb())->download()->setTimeout(500);
+    UrlDownload* d = Documents::of(h->wb())->download();
+    QCOMPARE(d->maxBytes(), DocumentFile::kMaxBytes);
+    if (limit) d->setMaxBytes(limit);
+    d->setTimeout(500);
     const QString before = h->text();
     const QStringList historyBefore = h->history();
     h->dialogs().answerInput(server->url(path));
     QVERIFY(h->trigger(QStringLiteral("URL1")));
     QTRY_COMPARE_WITH_TIMEOUT(h->dialogs().messages().size(), 1, 10000);
     const QString message = h->dialogs().messages().first();
-    QVERIFY2(message.startsWith(QStringLiteral("Не удалось открыть URL ") + server->url(path)), qPrintable(message));
+    QVERIFY2(message.startsWith(QStringLiteral("Не удалось открыть URL ") + server->url(path)),
+             qPrintable(message));
     QVERIFY2(message.contains(reason), qPrintable(message));
     QCOMPARE(h->text(), before);
     QCOMPARE(h->wb().currentFileName(), Workbench::untitledName());
     QCOMPARE(h->history(), historyBefore);
     QCOMPARE(h->readFile(QStringLiteral("URL.html")), old);
     QCOMPARE(h->wb().statusText(1), QString());
+    QVERIFY(!d->running());
+    QVERIFY(partFiles().isEmpty());
     if (path == QLatin1String("/loop")) QCOMPARE(server->paths.size(), 11); // the first and ten redirects
 }
 
@@ -224,6 +301,42 @@ void TestDocumentsUrl::newPageStopsDownload() {
         QCOMPARE(h->text(), QStringLiteral("<p>chosen</p>\r\n"));
     else
         QCOMPARE(h->wb().currentFileName(), Workbench::untitledName());
+}
+
+void TestDocumentsUrl::cancel_data() {
+    QTest::addColumn<bool>("escape"); // else the cancel command
+    QTest::newRow("Escape in the editor") << true;
+    QTest::newRow("cancel command") << false;
+}
+
+// The body goes to the scratch file as it arrives; a cancel drops it and changes nothing else.
+void TestDocumentsUrl::cancel() {
+    QFETCH(bool, escape);
+    const QString before = h->text();
+    QVERIFY(!h->trigger(QStringLiteral("UrlCancel1"))); // nothing to cancel yet
+    h->dialogs().answerInput(server->url(QStringLiteral("/slow")));
+    QVERIFY(h->trigger(QStringLiteral("URL1")));
+    UrlDownload* d = Documents::of(h->wb())->download();
+    QVERIFY(d->running());
+    QVERIFY2(h->wb().statusText(1).endsWith(QStringLiteral("(Esc — отменить)")),
+             qPrintable(h->wb().statusText(1)));
+    QTRY_COMPARE(QFileInfo(d->partFile()).size(), qint64(server->slowPart.size()));
+    QCOMPARE(partFiles().size(), 1);
+    QVERIFY(d->partFile().startsWith(h->path(QStringLiteral("Temp/"))));
+
+    if (escape)
+        QTest::keyClick(h->editor().widget(), Qt::Key_Escape);
+    else
+        QVERIFY(h->trigger(QStringLiteral("UrlCancel1")));
+    QVERIFY(!d->running());
+    QCOMPARE(h->wb().statusText(1), QStringLiteral("Загрузка URL отменена"));
+    QVERIFY(partFiles().isEmpty());
+    QVERIFY(!h->trigger(QStringLiteral("UrlCancel1")));
+    QTest::qWait(100);
+    QVERIFY(h->dialogs().messages().isEmpty());
+    QCOMPARE(h->text(), before);
+    QVERIFY(!h->fileExists(QStringLiteral("URL.html")));
+    QCOMPARE(h->wb().currentFileName(), Workbench::untitledName());
 }
 
 QTEST_MAIN(TestDocumentsUrl)

@@ -515,7 +515,7 @@ void TestPlatformText::treeParseFile() {
 
     const TreeText::Result missing = TreeText::parseFile(dir.filePath("none.dat"));
     QVERIFY(!missing.ok);
-    QVERIFY(missing.error.contains("none.dat"));
+    QCOMPARE(missing.error, QStringLiteral("файл не найден")); // the caller names the file
 }
 
 // ---------------------------------------------------------------- Colors

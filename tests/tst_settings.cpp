@@ -285,7 +285,7 @@ void TestSettings::garbageGivesDefaults_data() {
     QByteArray big = "[Settings]\r\nWizard=0\r\n";
     big += QByteArray(10 * 1024 * 1024, 'x');
     big += "\r\nSmartTab=0\r\n";
-    QTest::newRow("10 MB, a key before it") << big << false;
+    QTest::newRow("10 MB, a key before it: not read") << big << true;
     QTest::newRow("lines without =") << QByteArray("[Settings]\r\nWizard\r\n0\r\n=0\r\n") << true;
     QTest::newRow("duplicate keys: the first wins") << QByteArray("[Settings]\r\nWizard=0\r\nWizard=1\r\n") << false;
     QTest::newRow("no section") << QByteArray("Wizard=0\r\n") << true;

@@ -598,7 +598,9 @@ void TestSettingsDialog::schemeFiles() {
     const QStringList msgs = h.dialogs().messages();
     if (message.isEmpty()) QVERIFY(msgs.isEmpty());
     else if (message == QLatin1String("*")) QCOMPARE(msgs.size(), 1);
-    else QCOMPARE(msgs, QStringList{message});
+    else
+        QCOMPARE(msgs, QStringList{QStringLiteral("Ошибка в цветовой схеме %1: %2")
+                                       .arg(h.path("Data/Color Schemes/A.hcs"), message)});
     // The painter is always given; lines before an error keep their colours.
     QVERIFY(h.widget("JvMainMenu1")->styleSheet().contains(QStringLiteral("QMenu::separator")));
     const QString caption = h.widget("PanelScriptsCaption")->styleSheet();
@@ -618,7 +620,9 @@ void TestSettingsDialog::badSchemeAtStartupKeepsCaptionsAndPlugins() {
     h.writeFile("Data/Color Schemes/A.hcs", scheme(bad));
     h.writeFile("Settings.ini", Codec::encode1251(QStringLiteral("[Settings]\r\nUt1Name=Проверка\r\n")));
     h.start();
-    QCOMPARE(h.dialogs().messages(), QStringList{QStringLiteral("\"clRed\" не является целым числом")});
+    QCOMPARE(h.dialogs().messages(),
+             QStringList{QStringLiteral("Ошибка в цветовой схеме %1: \"clRed\" не является целым числом")
+                             .arg(h.path("Data/Color Schemes/A.hcs"))});
     QCOMPARE(h.action("u1")->text(), QStringLiteral("Проверка"));
     QVERIFY(h.progress().steps.contains(qMakePair(65, QStringLiteral("Загрузка - Плагины"))));
 }

@@ -103,7 +103,12 @@ QString MainWindow::windowStateFile() const { return AppPaths::writableFile(QStr
 
 void MainWindow::readWindowState() {
     IniFile ini;
-    ini.load(windowStateFile()); // a missing or unreadable file gives every default
+    QString error; // a missing file gives every default silently, one that may not be read is reported
+    if (!ini.load(windowStateFile(), &error) && !error.isEmpty()) {
+        error += QStringLiteral(" Используются значения по умолчанию.");
+        dialogs().message(error, Dialogs::Icon::Error);
+        m_errors->report(error);
+    }
     for (const StateKey& k : stateKeys()) {
         const QString s = QString::fromLatin1(k.section), key = QString::fromLatin1(k.key);
         const QString def = QString::fromUtf8(k.def);

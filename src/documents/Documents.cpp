@@ -29,19 +29,7 @@ Documents::Documents(Workbench& wb)
       m_pageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(25, 25, 25, 25),
                    QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0)) {
     setObjectName(QStringLiteral("Documents"));
-    m_download = new UrlDownload(this);
-    m_download->setObjectName(QStringLiteral("HttpUrlGrabber1"));
-    connect(m_download, &UrlDownload::progress, this, [this](qint64 received, qint64 total) {
-        const QString text = total > 0 ? QStringLiteral("Загрузка URL... %1%").arg(received * 100 / total)
-                                       : QStringLiteral("Загрузка URL... %1 КБ").arg(received / 1024);
-        m_wb.setStatusText(1, text);
-    });
-    connect(m_download, &UrlDownload::succeeded, this,
-            [this](const QUrl&, const QByteArray& body) { onDownloaded(body); });
-    connect(m_download, &UrlDownload::failed, this, [this](const QUrl& url, const QString& reason) {
-        m_wb.setStatusText(1, QString());
-        showError(QStringLiteral("Не удалось открыть URL %1: %2.").arg(url.toDisplayString(), reason));
-    });
+    wireDownload();
 }
 
 Documents::~Documents() = default;

@@ -49,6 +49,8 @@ public:
     UrlDownload* download() const { return m_download; }
 
     void stopDownload();
+    // Escape or the "UrlCancel1" action while a download runs.
+    void cancelDownload();
     void openUrl(); // URL1Click
 
     void closeQuery();
@@ -72,7 +74,8 @@ private:
     bool writeDocument(const QString& path);
     bool writeScratch(const QStringList& names);
     void runIfPresent(const char* handler);
-    void onDownloaded(const QByteArray& body);
+    void wireDownload();
+    void onDownloaded(const QString& file);
     bool applyLoaded(LoadedDocument doc, const QString& path);
 
     Workbench& m_wb;

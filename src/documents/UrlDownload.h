@@ -1,5 +1,6 @@
 #pragma once
-#include <QByteArray>
+#include "documents/DocumentFile.h"
+
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
@@ -11,7 +12,8 @@ class QNetworkAccessManager;
 class QTemporaryFile;
 
 // One page download at a time (HttpUrlGrabber1): user agent "Pagelor", at most ten redirects,
-// a time-out, the body kept in a temporary file until the response is known to be complete.
+// a time-out. The body goes to a temporary file piece by piece as it arrives, never more than
+// the open limit, and is handed over only once the response is known to be complete.
 class UrlDownload : public QObject {
     Q_OBJECT
 public:
@@ -20,6 +22,8 @@ public:
 
     static constexpr int kMaxRedirects = 10;
     static constexpr int kTimeoutMs = 30000;
+    // What the network layer may hold before it goes to the file.
+    static constexpr qint64 kChunkBytes = 256 * 1024;
 
     // Parses what the user typed; false with a Russian reason for anything but http/https.
     static bool parseUrl(const QString& typed, QUrl* url, QString* error);
@@ -30,24 +34,35 @@ public:
     void stop();
     bool running() const { return bool(m_reply); }
     void setTimeout(int ms) { m_timeoutMs = ms; }
+    // Larger bodies are refused; the open limit unless a test sets another.
+    void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
+    qint64 maxBytes() const { return m_maxBytes; }
+    // The temporary file of the running download (empty when none runs).
+    QString partFile() const;
 
 signals:
+    void runningChanged(bool running);
     // Received bytes and the total (-1 when the server did not say).
     void progress(qint64 received, qint64 total);
-    // The complete body of a 2xx response.
-    void succeeded(const QUrl& url, const QByteArray& body);
+    // The complete body of a 2xx response, in a temporary file removed when the handler returns.
+    void succeeded(const QUrl& url, const QString& file);
     void failed(const QUrl& url, const QString& reason);
 
 private:
+    void onMetaData();
     void onReadyRead();
     void onFinished();
+    // Ends the transfer; an empty reason ends it silently.
+    void finish(const QString& reason);
     QString reasonFor(QNetworkReply* reply) const;
+    QString redirectRefusal(QNetworkReply* reply) const;
+    QString tooLarge(qint64 size) const;
 
     QNetworkAccessManager* m_net = nullptr;
     QPointer<QNetworkReply> m_reply;
     std::unique_ptr<QTemporaryFile> m_file;
     QUrl m_url;
     qint64 m_received = 0;
-    bool m_writeFailed = false;
+    qint64 m_maxBytes = DocumentFile::kMaxBytes;
     int m_timeoutMs = kTimeoutMs;
 };

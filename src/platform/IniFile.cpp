@@ -1,9 +1,13 @@
 #include "platform/IniFile.h"
 
 #include "platform/Codec.h"
+#include "platform/StartupFile.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -28,14 +32,19 @@ int hexDigit(char16_t c) {
 } // namespace
 
 IniFile::IniFile(const QString& path) {
-    if (QFile::exists(path)) load(path);
+    load(path);
 }
 
-bool IniFile::load(const QString& path) {
+bool IniFile::load(const QString& path, QString* error) {
     m_sections.clear();
     m_sectionIndex.clear();
     QByteArray bytes;
-    if (!TextFile::readBytes(path, &bytes)) return false;
+    QString reason;
+    if (!StartupFile::readBytes(path, StartupFile::kIniBytes, &bytes, &reason)) {
+        if (error) *error = reason.isEmpty() ? QString() : StartupFile::message(path, reason);
+        return false;
+    }
+    if (error) error->clear();
     parse(bytes);
     return true;
 }
@@ -85,6 +94,14 @@ QByteArray IniFile::serialize() const {
 }
 
 bool IniFile::save(const QString& path, QString* error) const {
+    // The rename would put a regular file in place of a pipe or a device a link points to.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (error)
+            *error = QStringLiteral("Не удалось записать файл %1: это не обычный файл.")
+                         .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
     return TextFile::writeBytes(path, serialize(), error);
 }
 

@@ -11,10 +11,13 @@ public:
     IniFile() = default;
     explicit IniFile(const QString& path); // loads when the file exists
 
-    bool load(const QString& path);        // false when the file cannot be read (then empty)
+    // False, and empty, when the file is missing (error empty) or may not be read (error says
+    // why and names the file): it must be a regular file of at most StartupFile::kIniBytes.
+    bool load(const QString& path, QString* error = nullptr);
     void parse(const QByteArray& bytes);
     QByteArray serialize() const;
-    bool save(const QString& path, QString* error = nullptr) const; // temp file + rename
+    // Temp file + rename; refuses to replace what is not a regular file (a link to a device).
+    bool save(const QString& path, QString* error = nullptr) const;
 
     bool contains(const QString& section, const QString& key) const;
     QString readString(const QString& section, const QString& key, const QString& def) const;

@@ -7,7 +7,8 @@
 class QLocalServer;
 
 // The named mutex and the broadcast message of a single instance: a QLockFile (stale-lock aware)
-// and a local socket named per user, reachable by that user only.
+// and a local socket named per user, reachable by that user only. Both live in a folder only
+// the user can use; a lock or socket there that is not the user's own is ignored.
 class InstanceLock : public QObject {
     Q_OBJECT
 public:
@@ -20,7 +21,12 @@ public:
     // From a second instance: wakes the first one. Does not wait for an answer.
     static bool notifyFirst(const QString& name = QStringLiteral("Pagelor"));
 
+    // The folder for both: $XDG_RUNTIME_DIR when it is the user's own with no access for others,
+    // else <cache>/Pagelor/runtime-<host>, created 0700 and checked the same way. Empty when
+    // neither is safe; the program then runs without the lock.
+    static QString runtimeDir();
     static QString lockPath(const QString& name);
+    // Empty when there is no safe folder or the path would not fit a socket address.
     static QString serverName(const QString& name);
 
 signals:

@@ -1,6 +1,6 @@
 #include "platform/TreeText.h"
 
-#include "platform/TextFile.h"
+#include "platform/StartupFile.h"
 
 namespace TreeText {
 
@@ -35,11 +35,11 @@ Result parse(const QStringList& lines) {
 
 Result parseFile(const QString& path) {
     QStringList lines;
-    QString error;
-    if (!TextFile::readLines1251(path, &lines, &error)) {
+    QString reason;
+    if (!StartupFile::readLines1251(path, StartupFile::kTreeBytes, &lines, &reason)) {
         Result r;
         r.ok = false;
-        r.error = error;
+        r.error = reason.isEmpty() ? QStringLiteral("файл не найден") : reason;
         return r;
     }
     return parse(lines);

@@ -15,12 +15,14 @@ struct Node {
 struct Result {
     QVector<Node> roots;
     bool ok = true;
-    QString error;   // Russian, names the line
+    QString error;     // Russian, names the line (or says why the file was not read)
     int errorLine = 0; // 1-based
 };
 
 Result parse(const QStringList& lines);
-Result parseFile(const QString& path); // Windows-1251 text
+// A Windows-1251 text file read as a start-up file (StartupFile::kTreeBytes at most); a file that
+// may not be read gives the reason as the error, without the file name.
+Result parseFile(const QString& path);
 QStringList write(const QVector<Node>& roots);
 
 } // namespace TreeText

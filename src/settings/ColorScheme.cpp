@@ -1,6 +1,9 @@
 #include "settings/ColorScheme.h"
 #include "core/Workbench.h"
 #include "platform/IniFile.h"
+#include "platform/StartupFile.h"
+
+#include <QDir>
 
 #include <QMenu>
 #include <QMenuBar>
@@ -40,22 +43,33 @@ const char* const kMenus[] = {"JvMainMenu1", "JvPopupMenu1", "JvPopupMenu2", "Jv
                               "JvMainMenu2", "JvMainMenu3", "JvPopupMenuSel", "JvPopupMenuUnsel"};
 } // namespace
 
-bool ColorScheme::convert(const QStringList& lines, Values& values, QString* error) {
+bool ColorScheme::convert(const QStringList& lines, Values& values, QString* error, const QString& file) {
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = file.isEmpty() ? why
+                                    : QStringLiteral("Ошибка в цветовой схеме %1: %2")
+                                          .arg(QDir::toNativeSeparators(file), why);
+        return false;
+    };
     for (int i = 0; i < LineCount; ++i) {
-        if (i >= lines.size()) {
-            if (error) *error = QStringLiteral("Индекс списка вне допустимого диапазона (%1)").arg(i);
-            return false;
-        }
+        if (i >= lines.size())
+            return fail(QStringLiteral("Индекс списка вне допустимого диапазона (%1)").arg(i));
         int v = 0;
         const QString line = lines.at(i).trimmed();
         // Decimal or "$" hex, as the scheme files are written.
-        if (!IniFile::parseInteger(line, &v)) {
-            if (error) *error = QStringLiteral("\"%1\" не является целым числом").arg(lines.at(i));
-            return false;
-        }
+        if (!IniFile::parseInteger(line, &v))
+            return fail(QStringLiteral("\"%1\" не является целым числом").arg(lines.at(i)));
         values[i] = TColor(v);
     }
     return true;
+}
+
+bool ColorScheme::readFile(const QString& path, QStringList* lines, QString* error) {
+    QString reason;
+    if (StartupFile::readLines1251(path, StartupFile::kSchemeBytes, lines, &reason)) return true;
+    if (error)
+        *error = StartupFile::message(path, reason.isEmpty() ? QStringLiteral("файл не найден") : reason);
+    return false;
 }
 
 QString ColorScheme::menuStyleSheet(const Values& v) {

@@ -18,7 +18,10 @@ public:
 
     // Converts lines 1 to 17 in order into values; stops at the first line that is missing or
     // not an integer, returns false with the error, and keeps the lines converted before it.
-    static bool convert(const QStringList& lines, Values& values, QString* error);
+    // The error names the scheme file when one is given.
+    static bool convert(const QStringList& lines, Values& values, QString* error, const QString& file = {});
+    // Reads the lines of a scheme file: a regular file of a sane size, or the error naming it.
+    static bool readFile(const QString& path, QStringList* lines, QString* error);
 
     // The style sheets for what the values paint (unset values keep the default look).
     static QString menuStyleSheet(const Values& v);

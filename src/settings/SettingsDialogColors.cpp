@@ -4,7 +4,6 @@
 #include "core/Workbench.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
-#include "platform/TextFile.h"
 #include "core/BalloonHint.h"
 #include "core/ColorButton.h"
 #include "settings/MainItems.h"
@@ -266,12 +265,12 @@ bool SettingsDialog::applyScheme() {
     const QString path = QDir(m_skins->property("folder").toString()).filePath(m_skins->currentItem()->text());
     QStringList lines;
     QString error;
-    if (!TextFile::readLines1251(path, &lines, &error)) {
+    if (!ColorScheme::readFile(path, &lines, &error)) {
         m_wb.dialogs().message(error, Dialogs::Icon::Error);
         return false;
     }
     // The lines before a bad one keep their new colours.
-    const bool ok = ColorScheme::convert(lines, m_scheme, &error);
+    const bool ok = ColorScheme::convert(lines, m_scheme, &error, path);
     ColorScheme::paint(m_wb, m_scheme);
     if (!ok) m_wb.dialogs().message(error, Dialogs::Icon::Error);
     return ok;

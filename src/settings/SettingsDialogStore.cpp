@@ -1,6 +1,7 @@
 // Settings.ini: the load that applies every key as a user change would, and the save at exit.
 #include "core/CommandRegistry.h"
 #include "core/EditorSurface.h"
+#include "core/HistoryLog.h"
 #include "core/StartupProgress.h"
 #include "core/Workbench.h"
 #include "platform/AppPaths.h"
@@ -23,7 +24,12 @@ QString settingsFile() { return AppPaths::writableFile(QStringLiteral("Settings.
 void SettingsDialog::loadAndApply(StartupProgress& progress) {
     selectPage(1); // "Редактор"
     IniFile ini;
-    ini.load(settingsFile()); // a missing or unreadable file gives every default
+    QString error; // a missing file gives every default silently, one that may not be read is reported
+    if (!ini.load(settingsFile(), &error) && !error.isEmpty()) {
+        error += QStringLiteral(" Используются настройки по умолчанию.");
+        m_wb.dialogs().message(error, Dialogs::Icon::Error);
+        m_wb.errors().report(error);
+    }
 
     // A control whose value changes acts on it; the main-window items take theirs in any case.
     m_store.load(ini, [this](const Row& r, bool) {
