@@ -223,7 +223,7 @@ void TestSettingsDialog::utilitiesBlock() {
     h.start();
     // The utility items run programs (another subsystem); a stand-in handler lets the block's
     // enabling show, since an item nobody implements stays disabled.
-    h.form().commands().add(QStringLiteral("u1Click"), [] {});
+    h.form().commands().add(QStringLiteral("u1Click"), &h.form(), [] {});
     QVERIFY(!opt<QCheckBox>("CheckBox27")->isEnabled());
     click("CheckBox31");
     QVERIFY(h.find<QAction>("seputil")->isVisible());
