@@ -42,5 +42,18 @@ inline constexpr Id PageWizardNewPageMode{"PageWizardNewPageMode"}; // ... set u
 inline constexpr Id TextViewFromPreview{"TextViewFromPreview"};     // the text page from the preview
 inline constexpr Id InlineBrowserRefresh{"InlineBrowserRefresh"};   // the inline browser reloads
 inline constexpr Id PreviewShowPageText{"PreviewShowPageText"};     // the preview shows PageText.html
+// ... of the start-up and exit sequence
+inline constexpr Id CreateAbout{"CreateAbout"}; // the long-lived dialogs, in order
+inline constexpr Id CreateLinkF{"CreateLinkF"};
+inline constexpr Id CreateImageF{"CreateImageF"};
+inline constexpr Id CreatePageWizardF{"CreatePageWizardF"};
+inline constexpr Id CreateNewForTemplateF{"CreateNewForTemplateF"};
+inline constexpr Id CreateProjectF{"CreateProjectF"};
+inline constexpr Id CreateGroupF{"CreateGroupF"};
+// ... of the settings
+inline constexpr Id ApplyShellIntegration{"ApplyShellIntegration"}; // "OK": file types, shortcuts
+inline constexpr Id UndoShellIntegration{"UndoShellIntegration"};   // the reset takes them back
+inline constexpr Id PluginsLoadAtStart{"PluginsLoadAtStart"};
+inline constexpr Id PluginsUnloadAll{"PluginsUnloadAll"};
 
 } // namespace Ids
