@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 class CommandRegistry;
 class CommandButton;
@@ -32,15 +31,11 @@ public:
     // Makes a tool button show a command (nullptr: a button that only opens its menu).
     void show(CommandButton* button, QAction* command);
 
-    // The command of a handler, or nullptr.
-    QAction* command(const QString& handler) const { return m_commands.value(handler); }
     // The command behind an action: the action itself, the command it is an alias of, or
     // nullptr for an action bound to nothing.
     QAction* commandOf(QAction* action) const;
     // Whether a command is enabled, whether or not its menu item is shown.
     bool isEnabled(const QAction* command) const { return m_enabled.value(command); }
-    // Every handler some item runs.
-    QStringList handlers() const { return m_commands.keys(); }
     // Applies the rule to every command again.
     void refresh();
 

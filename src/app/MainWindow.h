@@ -20,7 +20,6 @@ class QStatusBar;
 class QTabWidget;
 class QTimer;
 class QToolBar;
-class QToolButton;
 class QTreeWidget;
 class QWidget;
 class EditorSurface;

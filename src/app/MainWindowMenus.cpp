@@ -143,10 +143,13 @@ void MainWindow::buildContextMenus() {
 }
 
 void MainWindow::buildToolBars() {
+    QHash<QString, QToolBar*> bars;
     for (const ToolBarTable::Button& b : ToolBarTable::buttons()) {
         const QString barName = str(b.bar);
         if (ToolBarTable::previewBars().contains(barName)) continue;
-        auto* bar = qobject_cast<QToolBar*>(widget(barName));
+        auto found = bars.constFind(barName);
+        if (found == bars.constEnd()) found = bars.insert(barName, qobject_cast<QToolBar*>(widget(barName)));
+        QToolBar* bar = found.value();
         if (!bar) continue;
         if (b.separator) {
             bar->addSeparator();

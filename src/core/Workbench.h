@@ -51,9 +51,9 @@ public:
     virtual QAction* findAction(const QString& name) = 0;
     virtual QMenu* findMenu(const QString& name) = 0;
     virtual QWidget* findWidget(const QString& name) = 0;
-    QAction* action(const QString& name) { return Components::expect(findAction(name), name, mainWindow()); }
-    QMenu* menu(const QString& name) { return Components::expect(findMenu(name), name, mainWindow()); }
-    QWidget* widget(const QString& name) { return Components::expect(findWidget(name), name, mainWindow()); }
+    QAction* action(const QString& name) { return Components::expect(findAction(name), name, scope()); }
+    QMenu* menu(const QString& name) { return Components::expect(findMenu(name), name, scope()); }
+    QWidget* widget(const QString& name) { return Components::expect(findWidget(name), name, scope()); }
 
     // What the main window hands to the subsystem that implements it. Each hook is set with
     // the object that owns what it uses and is empty once that object is gone.
@@ -75,6 +75,7 @@ public:
     virtual QTimer* previewTimer() = 0;
 
 private:
-    static QString mainWindow() { return QStringLiteral("the main window"); }
+    // Where a miss happened, for the log.
+    static QString scope() { return QStringLiteral("the main window"); }
     Hooks m_hooks;
 };
