@@ -196,11 +196,12 @@ void TestDocuments::openWithWizard() {
     start();
     QStringList steps;
     QString textShown;
+    QObject stepsOwner; // the stand-ins go with this test
     auto dialogs = [&] { return h->dialogs().asked(QStringLiteral("openFile")).size(); };
     if (wizard) {
-        h->wb().commands().add(QStringLiteral("PageWizardOpenMode"),
+        h->wb().commands().add(QStringLiteral("PageWizardOpenMode"), &stepsOwner,
                                [&] { steps << QStringLiteral("open mode, dialogs %1").arg(dialogs()); });
-        h->wb().commands().add(QStringLiteral("PageWizardShow"), [&] {
+        h->wb().commands().add(QStringLiteral("PageWizardShow"), &stepsOwner, [&] {
             steps << QStringLiteral("show, dialogs %1").arg(dialogs());
             textShown = h->text();
         });
@@ -339,8 +340,9 @@ void TestDocuments::newPageWizard() {
     QCOMPARE(h->lastHistory(), QStringLiteral("Создан новый документ Страница.html"));
     // With one, the text is left to it; the wizard is put in its new-page mode first.
     QStringList steps;
-    h->wb().commands().add(QStringLiteral("PageWizardNewPageMode"), [&] { steps << QStringLiteral("mode"); });
-    h->wb().commands().add(QStringLiteral("PageWizardShow"), [&] { steps << QStringLiteral("show"); });
+    QObject stepsOwner;
+    h->wb().commands().add(QStringLiteral("PageWizardNewPageMode"), &stepsOwner, [&] { steps << QStringLiteral("mode"); });
+    h->wb().commands().add(QStringLiteral("PageWizardShow"), &stepsOwner, [&] { steps << QStringLiteral("show"); });
     h->setText(QStringLiteral("мой текст"));
     const int historyBefore = h->history().size();
     QVERIFY(h->trigger(QStringLiteral("new1")));

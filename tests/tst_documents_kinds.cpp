@@ -251,8 +251,10 @@ void TestDocumentsKinds::refreshSyntax() {
     h->dialogs().clear();
     // The preview's part: navigate to the page text first, then take its text, then the inline browser.
     QStringList steps;
+    QObject stepsOwner; // the stand-ins go with this test
     for (const char* hook : {"PreviewShowPageText", "TextViewFromPreview", "InlineBrowserRefresh"})
-        h->wb().commands().add(QString::fromLatin1(hook), [&steps, hook] { steps << QString::fromLatin1(hook); });
+        h->wb().commands().add(QString::fromLatin1(hook), &stepsOwner,
+                               [&steps, hook] { steps << QString::fromLatin1(hook); });
 
     s.syntax = true;
     QDir(h->path(QStringLiteral("Temp"))).removeRecursively();
@@ -286,8 +288,10 @@ void TestDocumentsKinds::refreshSyntax() {
 void TestDocumentsKinds::refreshText() {
     start();
     QStringList steps;
+    QObject stepsOwner; // the stand-ins go with this test
     for (const char* hook : {"PreviewShowPageText", "TextViewFromPreview", "InlineBrowserRefresh"})
-        h->wb().commands().add(QString::fromLatin1(hook), [&steps, hook] { steps << QString::fromLatin1(hook); });
+        h->wb().commands().add(QString::fromLatin1(hook), &stepsOwner,
+                               [&steps, hook] { steps << QString::fromLatin1(hook); });
     QVERIFY(h->trigger(QStringLiteral("refresh1")));
     QCOMPARE(Codec::decode1251(h->readFile(QStringLiteral("Temp/Code.txt"))), defaultPageText());
     QCOMPARE(steps, QStringList({"TextViewFromPreview", "InlineBrowserRefresh"}));

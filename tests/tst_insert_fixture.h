@@ -6,7 +6,6 @@
 #include "core/EditorSurface.h"
 #include "core/SettingsView.h"
 #include "insert/HexColor.h"
-#include "insert/OpenRoutine.h"
 #include "insert/SpecialCommands.h"
 
 #include <QApplication>

@@ -337,10 +337,13 @@ void TestInsertTools::openFileAtCursor() {
 
     // OK hands the chosen file to the open routine.
     QString opened;
-    OpenRoutine::set([&](const QString& path) { opened = path; });
+    Workbench::Hooks& hooks = h->wb().hooks();
+    const auto documentsOpen = hooks.openDocument;
+    QObject owner;
+    hooks.openDocument.set(&owner, [&](const QString& path) { opened = path; });
     h->dialogs().answerOpenFile(QStringLiteral("/site/index.html"));
     QVERIFY(h->trigger(QStringLiteral("N212")));
-    OpenRoutine::set({});
+    hooks.openDocument = documentsOpen;
     QCOMPARE(opened, QStringLiteral("/site/index.html"));
 }
 

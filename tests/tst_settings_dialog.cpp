@@ -365,7 +365,7 @@ void TestSettingsDialog::utilitiesBlock() {
     h.start();
     // The utility items run programs (another subsystem); a stand-in handler lets the block's
     // enabling show, since an item nobody implements stays disabled.
-    h.form().commands().add(QStringLiteral("u1Click"), [] {});
+    h.form().commands().add(QStringLiteral("u1Click"), &h.form(), [] {});
     QVERIFY(!opt<QCheckBox>(Utility1Box)->isEnabled());
     click(UtilitiesBox);
     QVERIFY(h.find<QAction>("seputil")->isVisible());

@@ -10,6 +10,7 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -21,6 +22,8 @@ inline QApplication* benchApplication() {
     static char* argv[] = {name, nullptr};
     static QApplication* a = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The bench window has no menus or panels: the misses the subsystems log are expected.
+        QLoggingCategory::setFilterRules(QStringLiteral("pagelor.wiring=false"));
         return new QApplication(argc, argv);
     }();
     return a;
@@ -60,13 +63,9 @@ public:
     QString statusText(int i) const override { return m_status[i]; }
     void setWindowTitleText(const QString& t) override { m_window.setWindowTitle(t); }
     QWidget* window() override { return &m_window; }
-    QAction* action(const QString&) override { return nullptr; }
-    QMenu* menu(const QString&) override { return nullptr; }
-    QWidget* widget(const QString&) override { return nullptr; }
-    void setCloseAllowed(bool) override {}
-    QStringList droppedFiles() const override { return {}; }
-    QString commandLineFile() const override { return {}; }
-    QString handedOverFile() const override { return {}; }
+    QAction* findAction(const QString&) override { return nullptr; }
+    QMenu* findMenu(const QString&) override { return nullptr; }
+    QWidget* findWidget(const QString&) override { return nullptr; }
     QTimer* previewTimer() override { return nullptr; }
 
 private:

@@ -7,13 +7,14 @@ namespace {
 using MenuTable::Kind;
 using MenuTable::Row;
 
-Row item(const char* bar, const char* name, const char* caption, const char* handler) {
+// An item runs name + "Click"; one that repeats a main-menu command names that handler.
+Row item(const char* bar, const char* name, const char* caption, const char* handler = nullptr) {
     return {bar, "", name, caption, "", Kind::Item, handler, false, true, ""};
 }
 
 // Separators are unnamed unless the command modes show and hide them by name.
 Row sep(const char* bar, const char* name = "") {
-    return {bar, "", name, "-", "", Kind::Separator, "", false, true, ""};
+    return {bar, "", name, "-", "", Kind::Separator, nullptr, false, true, ""};
 }
 
 // clang-format off
@@ -33,15 +34,15 @@ QVector<Row> buildRows() {
         sep("JvPopupMenuSel", "N87"),
         item("JvPopupMenuSel", "N97", "Закомментировать", "N17Click"),
         item("JvPopupMenuSel", "plink", "Использовать как ссылку", "Link1Click"),
-        item("JvPopupMenuSel", "LinkToFile1", "Ссылка на файл...", "LinkToFile1Click"),
-        item("JvPopupMenuSel", "Pcolor", "Цвет текста", "PcolorClick"),
-        item("JvPopupMenuSel", "N71", "Распознать цвет", "N71Click"),
+        item("JvPopupMenuSel", "LinkToFile1", "Ссылка на файл..."),
+        item("JvPopupMenuSel", "Pcolor", "Цвет текста"),
+        item("JvPopupMenuSel", "N71", "Распознать цвет"),
 
         // Editor context menu while nothing is selected
         item("JvPopupMenuUnsel", "PopupPaste2", "Вставить", "paste1Click"),
         sep("JvPopupMenuUnsel"),
         item("JvPopupMenuUnsel", "HelpTag1", "Справка по тегу", "TagHelp1Click"),
-        item("JvPopupMenuUnsel", "N212", "Открыть файл по курсору", "N212Click"),
+        item("JvPopupMenuUnsel", "N212", "Открыть файл по курсору"),
         sep("JvPopupMenuUnsel"),
         item("JvPopupMenuUnsel", "MenuItem11", "Добавить ссылку...", "Link1Click"),
         item("JvPopupMenuUnsel", "N91", "Добавить рисунок...", "N23Click"),
@@ -60,95 +61,95 @@ QVector<Row> buildRows() {
         item("JvPopupMenu6", "N29", "Сохранить как фрагмент...", "N20Click"),
 
         // Library list "Страницы"
-        item("JvPopupMenu2", "MenuItem1", "Открыть", "MenuItem1Click"),
-        item("JvPopupMenu2", "MenuItem2", "Добавить к тексту", "MenuItem2Click"),
+        item("JvPopupMenu2", "MenuItem1", "Открыть"),
+        item("JvPopupMenu2", "MenuItem2", "Добавить к тексту"),
         sep("JvPopupMenu2"),
-        item("JvPopupMenu2", "N158", "Выполнить", "N158Click"),
-        item("JvPopupMenu2", "N172", "Удалить", "N172Click"),
+        item("JvPopupMenu2", "N158", "Выполнить"),
+        item("JvPopupMenu2", "N172", "Удалить"),
         sep("JvPopupMenu2"),
-        item("JvPopupMenu2", "N130", "Обновить", "N130Click"),
+        item("JvPopupMenu2", "N130", "Обновить"),
 
         // Library tree "Скрипты" > "По категориям"
-        item("JvPopupMenu8", "MenuItem29", "Открыть", "MenuItem29Click"),
-        item("JvPopupMenu8", "MenuItem30", "Добавить к тексту", "MenuItem30Click"),
+        item("JvPopupMenu8", "MenuItem29", "Открыть"),
+        item("JvPopupMenu8", "MenuItem30", "Добавить к тексту"),
         sep("JvPopupMenu8"),
-        item("JvPopupMenu8", "MenuItem32", "Выполнить", "MenuItem32Click"),
+        item("JvPopupMenu8", "MenuItem32", "Выполнить"),
 
         // Library list "Скрипты" > "Список"
-        item("JvPopupMenu1", "N118", "Открыть", "N118Click"),
-        item("JvPopupMenu1", "N101", "Добавить к тексту", "N101Click"),
+        item("JvPopupMenu1", "N118", "Открыть"),
+        item("JvPopupMenu1", "N101", "Добавить к тексту"),
         sep("JvPopupMenu1"),
-        item("JvPopupMenu1", "N156", "Выполнить", "N156Click"),
-        item("JvPopupMenu1", "N171", "Удалить", "N171Click"),
+        item("JvPopupMenu1", "N156", "Выполнить"),
+        item("JvPopupMenu1", "N171", "Удалить"),
         sep("JvPopupMenu1"),
-        item("JvPopupMenu1", "N122", "Обновить", "N122Click"),
+        item("JvPopupMenu1", "N122", "Обновить"),
 
         // Library list "JavaScript"
-        item("JvPopupMenu3", "MenuItem5", "Открыть", "MenuItem5Click"),
-        item("JvPopupMenu3", "MenuItem6", "Добавить к тексту", "MenuItem6Click"),
+        item("JvPopupMenu3", "MenuItem5", "Открыть"),
+        item("JvPopupMenu3", "MenuItem6", "Добавить к тексту"),
         sep("JvPopupMenu3"),
-        item("JvPopupMenu3", "N160", "Выполнить", "N160Click"),
-        item("JvPopupMenu3", "N170", "Удалить", "N170Click"),
+        item("JvPopupMenu3", "N160", "Выполнить"),
+        item("JvPopupMenu3", "N170", "Удалить"),
         sep("JvPopupMenu3"),
-        item("JvPopupMenu3", "MenuItem8", "Обновить", "MenuItem8Click"),
+        item("JvPopupMenu3", "MenuItem8", "Обновить"),
 
         // Library list "VBScript"
-        item("JvPopupMenu7", "MenuItem22", "Открыть", "MenuItem22Click"),
-        item("JvPopupMenu7", "MenuItem23", "Добавить к тексту", "MenuItem23Click"),
+        item("JvPopupMenu7", "MenuItem22", "Открыть"),
+        item("JvPopupMenu7", "MenuItem23", "Добавить к тексту"),
         sep("JvPopupMenu7"),
-        item("JvPopupMenu7", "MenuItem25", "Выполнить", "MenuItem25Click"),
-        item("JvPopupMenu7", "MenuItem26", "Удалить", "MenuItem26Click"),
+        item("JvPopupMenu7", "MenuItem25", "Выполнить"),
+        item("JvPopupMenu7", "MenuItem26", "Удалить"),
         sep("JvPopupMenu7"),
-        item("JvPopupMenu7", "MenuItem28", "Обновить", "MenuItem28Click"),
+        item("JvPopupMenu7", "MenuItem28", "Обновить"),
 
         // Library list "Пользоват."
-        item("JvPopupMenu4", "MenuItem9", "Открыть", "MenuItem9Click"),
-        item("JvPopupMenu4", "MenuItem10", "Добавить к тексту", "MenuItem10Click"),
+        item("JvPopupMenu4", "MenuItem9", "Открыть"),
+        item("JvPopupMenu4", "MenuItem10", "Добавить к тексту"),
         sep("JvPopupMenu4"),
-        item("JvPopupMenu4", "N162", "Выполнить", "N162Click"),
-        item("JvPopupMenu4", "N169", "Удалить", "N169Click"),
+        item("JvPopupMenu4", "N162", "Выполнить"),
+        item("JvPopupMenu4", "N169", "Удалить"),
         sep("JvPopupMenu4"),
-        item("JvPopupMenu4", "MenuItem15", "Обновить", "MenuItem15Click"),
+        item("JvPopupMenu4", "MenuItem15", "Обновить"),
 
         // Library list "Фрагменты"
-        item("JvPopupMenu5", "MenuItem13", "Открыть", "MenuItem13Click"),
-        item("JvPopupMenu5", "MenuItem16", "Добавить к тексту", "MenuItem16Click"),
+        item("JvPopupMenu5", "MenuItem13", "Открыть"),
+        item("JvPopupMenu5", "MenuItem16", "Добавить к тексту"),
         sep("JvPopupMenu5"),
-        item("JvPopupMenu5", "MenuItem18", "Выполнить", "MenuItem18Click"),
-        item("JvPopupMenu5", "MenuItem19", "Удалить", "MenuItem19Click"),
+        item("JvPopupMenu5", "MenuItem18", "Выполнить"),
+        item("JvPopupMenu5", "MenuItem19", "Удалить"),
         sep("JvPopupMenu5"),
-        item("JvPopupMenu5", "MenuItem21", "Обновить", "MenuItem21Click"),
+        item("JvPopupMenu5", "MenuItem21", "Обновить"),
 
         // File browser list "Файлы"
-        item("JvPopupMenu9", "MenuItem33", "Открыть", "MenuItem33Click"),
-        item("JvPopupMenu9", "MenuItem36", "Выполнить", "MenuItem36Click"),
-        item("JvPopupMenu9", "MenuItem34", "Добавить к тексту", "MenuItem34Click"),
+        item("JvPopupMenu9", "MenuItem33", "Открыть"),
+        item("JvPopupMenu9", "MenuItem36", "Выполнить"),
+        item("JvPopupMenu9", "MenuItem34", "Добавить к тексту"),
         sep("JvPopupMenu9"),
-        item("JvPopupMenu9", "N182", "Вставить имя файла", "N182Click"),
-        item("JvPopupMenu9", "N183", "Вставить имя и путь файла", "N183Click"),
+        item("JvPopupMenu9", "N182", "Вставить имя файла"),
+        item("JvPopupMenu9", "N183", "Вставить имя и путь файла"),
         sep("JvPopupMenu9"),
-        item("JvPopupMenu9", "N185", "Вставить ссылку", "N185Click"),
+        item("JvPopupMenu9", "N185", "Вставить ссылку"),
         sep("JvPopupMenu9"),
-        item("JvPopupMenu9", "N186", "Обновить", "N186Click"),
+        item("JvPopupMenu9", "N186", "Обновить"),
         sep("JvPopupMenu9"),
-        item("JvPopupMenu9", "N188", "Свойства файла", "N188Click"),
+        item("JvPopupMenu9", "N188", "Свойства файла"),
 
         // File browser list "Изображения"
-        item("JvPopupMenu10", "MenuItem37", "Просмотр", "MenuItem37Click"),
+        item("JvPopupMenu10", "MenuItem37", "Просмотр"),
         sep("JvPopupMenu10"),
-        item("JvPopupMenu10", "MenuItem41", "Вставить имя файла", "MenuItem41Click"),
-        item("JvPopupMenu10", "MenuItem42", "Вставить имя и путь файла", "MenuItem42Click"),
+        item("JvPopupMenu10", "MenuItem41", "Вставить имя файла"),
+        item("JvPopupMenu10", "MenuItem42", "Вставить имя и путь файла"),
         sep("JvPopupMenu10"),
-        item("JvPopupMenu10", "MenuItem44", "Вставить ссылку", "MenuItem44Click"),
+        item("JvPopupMenu10", "MenuItem44", "Вставить ссылку"),
         sep("JvPopupMenu10"),
-        item("JvPopupMenu10", "MenuItem48", "Обновить", "MenuItem48Click"),
+        item("JvPopupMenu10", "MenuItem48", "Обновить"),
         sep("JvPopupMenu10"),
-        item("JvPopupMenu10", "MenuItem46", "Свойства файла", "MenuItem46Click"),
+        item("JvPopupMenu10", "MenuItem46", "Свойства файла"),
 
         // Links window
-        item("LinksPopupMenu", "N129", "Найти в тексте", "N129Click"),
-        item("LinksPopupMenu", "N95", "Перейти по ссылке", "N95Click"),
-        item("LinksPopupMenu", "N128", "Добавить к тексту", "N128Click"),
+        item("LinksPopupMenu", "N129", "Найти в тексте"),
+        item("LinksPopupMenu", "N95", "Перейти по ссылке"),
+        item("LinksPopupMenu", "N128", "Добавить к тексту"),
     };
 }
 // clang-format on

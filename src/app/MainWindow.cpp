@@ -2,9 +2,8 @@
 #include "app/CaptionPanel.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
+#include "core/ComponentIds.h"
 #include "core/Module.h"
-#include "documents/Documents.h"
-#include "insert/OpenRoutine.h"
 #include "core/SettingsView.h"
 #include "core/StartupProgress.h"
 #include "platform/AppPaths.h"
@@ -39,10 +38,11 @@ MainWindow::MainWindow(Dialogs* dialogs, StartupProgress* progress, QWidget* par
     m_history->setObjectName(QStringLiteral("HistoryLog"));
     m_errors->setObjectName(QStringLiteral("ErrorConsole"));
 
+    m_commandActions = new CommandActions(m_commands, this);
     buildLayout();
     buildMenus();
-    buildToolBars();
     buildContextMenus();
+    buildToolBars(); // last: buttons show menu commands and open menus
     QList<QKeySequence> shortcuts;
     for (QAction* a : std::as_const(m_actions)) shortcuts << a->shortcut();
     m_editor->releaseKeys(shortcuts);
@@ -62,12 +62,6 @@ MainWindow::MainWindow(Dialogs* dialogs, StartupProgress* progress, QWidget* par
     InsertModule::install(*this);
     ContentModule::install(*this);
     PreviewModule::install(*this);
-    // "Открыть файл по курсору" opens through the documents' open routine.
-    OpenRoutine::set([this](const QString& path) {
-        if (Documents* d = Documents::of(*this)) d->openFile(path);
-    });
-    wireCommands();
-    guardUnimplemented();
 
     // Creation: window state, libraries, first status
     m_progress->step(6, QStringLiteral("Загрузка формы..."));
@@ -80,7 +74,7 @@ MainWindow::MainWindow(Dialogs* dialogs, StartupProgress* progress, QWidget* par
     setWindowTitle(untitledName() + QStringLiteral(" - Pagelor"));
     m_editor->setModified(false);
     m_pages->setCurrentIndex(0);
-    if (auto* lib = findChild<QTabWidget*>(QStringLiteral("PageControl2"))) lib->setCurrentIndex(0);
+    if (auto* lib = qobject_cast<QTabWidget*>(widget(Ids::PageControl2))) lib->setCurrentIndex(0);
     m_creationCompleted = true;
     m_progress->step(35, QStringLiteral("Загрузка главной формы..."));
     m_timer1->start();
@@ -113,51 +107,9 @@ QString MainWindow::statusText(int panel) const {
     return panel >= 0 && panel < 6 ? m_panels[panel]->text() : QString();
 }
 
-QAction* MainWindow::action(const QString& name) { return m_actions.value(name); }
-QMenu* MainWindow::menu(const QString& name) { return m_menus.value(name); }
-QWidget* MainWindow::widget(const QString& name) {
+QWidget* MainWindow::findWidget(const QString& name) {
     if (name == objectName()) return this;
-    return findChild<QWidget*>(name);
-}
-
-void MainWindow::guardUnimplemented() {
-    // Settings and command modes enable items by name; one whose handler nobody implements
-    // stays disabled whatever enables it.
-    auto guard = [this](QAction* a, const QString& handler) {
-        connect(a, &QAction::changed, this, [this, a, handler] {
-            if (a->isEnabled() && !handler.isEmpty() && !m_commands.has(handler)) a->setEnabled(false);
-        });
-    };
-    for (auto it = m_actionHandlers.constBegin(); it != m_actionHandlers.constEnd(); ++it)
-        if (QAction* a = m_actions.value(it.key()); a && !a->menu()) guard(a, it.value());
-    for (const auto& [a, handler] : std::as_const(m_popupHandlers)) guard(a, handler);
-    for (const auto& [btn, handler] : std::as_const(m_buttonHandlers))
-        if (!handler.isEmpty()) btn->installEventFilter(this);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::EnabledChange) {
-        auto* btn = qobject_cast<QToolButton*>(watched);
-        if (btn && btn->isEnabled()) {
-            for (const auto& [b, handler] : std::as_const(m_buttonHandlers))
-                if (b == btn && !m_commands.has(handler)) btn->setEnabled(false);
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::wireCommands() {
-    // What nobody implements yet stays disabled; nothing pretends to work.
-    for (auto it = m_actionHandlers.constBegin(); it != m_actionHandlers.constEnd(); ++it) {
-        QAction* a = m_actions.value(it.key());
-        if (!a || a->menu()) continue;
-        a->setEnabled(m_commands.has(it.value()));
-    }
-    for (const auto& [a, handler] : std::as_const(m_popupHandlers)) a->setEnabled(m_commands.has(handler));
-    for (const auto& [btn, handler] : std::as_const(m_buttonHandlers))
-        if (!handler.isEmpty()) btn->setEnabled(m_commands.has(handler));
-    for (const auto& [btn, menuName] : std::as_const(m_dropDowns))
-        if (QMenu* m = m_menus.value(menuName)) btn->setMenu(m);
+    return Components::findInForm(this, name);
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
@@ -173,19 +125,15 @@ void MainWindow::firstShow() {
     m_editor->widget()->setFocus();
     m_editor->setCaretLine(6);
     m_editor->setCaretColumn(0);
-    if (!m_commandLineFile.isEmpty() && QFileInfo(m_commandLineFile).isFile())
-        runHandler(QStringLiteral("OpenCommandLineFile"));
+    if (!m_commandLineFile.isEmpty() && QFileInfo(m_commandLineFile).isFile() && hooks().openCommandLine)
+        hooks().openCommandLine(m_commandLineFile);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
     // The close check (save prompt) belongs to the documents subsystem.
-    if (m_commands.has(QStringLiteral("FormCloseQuery"))) {
-        m_closeAllowed = true;
-        runHandler(QStringLiteral("FormCloseQuery"));
-        if (!m_closeAllowed) {
-            e->ignore();
-            return;
-        }
+    if (hooks().closeCheck && !hooks().closeCheck()) {
+        e->ignore();
+        return;
     }
     e->accept();
 }
@@ -195,19 +143,21 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
 }
 
 void MainWindow::dropEvent(QDropEvent* e) {
-    m_droppedFiles.clear();
+    QStringList files;
     for (const QUrl& u : e->mimeData()->urls())
-        if (u.isLocalFile()) m_droppedFiles << u.toLocalFile();
-    if (!m_droppedFiles.isEmpty()) runHandler(QStringLiteral("WMDropFiles"));
+        if (u.isLocalFile()) files << u.toLocalFile();
+    if (!files.isEmpty() && hooks().dropFiles) hooks().dropFiles(files);
     e->acceptProposedAction();
 }
 
 void MainWindow::onEditorKeyReleased(int key) {
     if (key == Qt::Key_F2) {
-        // The menu item's F2 shortcut has already run the command on the key press.
-        QAction* item = action(QStringLiteral("N135"));
-        const bool ranByShortcut = item && item->isEnabled() && item->shortcut() == QKeySequence(Qt::Key_F2);
-        if (!ranByShortcut) runHandler(QStringLiteral("N135Click"));
+        // The menu item's F2 shortcut has already run the command on the key press (a hidden or
+        // disabled item's shortcut does not work).
+        QAction* item = action(Ids::RefreshSyntax1);
+        const bool ranByShortcut = item && item->isEnabled() && item->isVisible() &&
+                                   item->shortcut() == QKeySequence(Qt::Key_F2);
+        if (!ranByShortcut) runHandler(Ids::N135Click);
     }
     else if (key == Qt::Key_F11) m_editor->moveCaretToEnd();
 }
@@ -223,6 +173,5 @@ void MainWindow::instanceMessage() {
     if (!key.create()) return;
     const QString path = key.readString(QStringLiteral("ParamStr1")).value_or(QString());
     key.writeString(QStringLiteral("ParamStr1"), QString());
-    m_handedOverFile = path;
-    if (!path.isEmpty()) runHandler(QStringLiteral("OpenHandedOverFile"));
+    if (!path.isEmpty() && hooks().openHandedOver) hooks().openHandedOver(path);
 }

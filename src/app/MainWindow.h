@@ -1,4 +1,5 @@
 #pragma once
+#include "app/CommandActions.h"
 #include "core/CommandRegistry.h"
 #include "core/Workbench.h"
 
@@ -19,7 +20,6 @@ class QStatusBar;
 class QTabWidget;
 class QTimer;
 class QToolBar;
-class QToolButton;
 class QTreeWidget;
 class QWidget;
 class EditorSurface;
@@ -49,13 +49,9 @@ public:
     QString statusText(int panel) const override;
     void setWindowTitleText(const QString& title) override { setWindowTitle(title); }
     QWidget* window() override { return this; }
-    QAction* action(const QString& name) override;
-    QMenu* menu(const QString& name) override;
-    QWidget* widget(const QString& name) override;
-    void setCloseAllowed(bool allowed) override { m_closeAllowed = allowed; }
-    QStringList droppedFiles() const override { return m_droppedFiles; }
-    QString commandLineFile() const override { return m_commandLineFile; }
-    QString handedOverFile() const override { return m_handedOverFile; }
+    QAction* findAction(const QString& name) override { return m_actions.value(name); }
+    QMenu* findMenu(const QString& name) override { return m_menus.value(name); }
+    QWidget* findWidget(const QString& name) override;
     QTimer* previewTimer() override { return m_timer3; }
     // InstanceMessage from a second start: restore or raise, then open the handed-over path.
     void instanceMessage();
@@ -66,8 +62,11 @@ public:
     void setFileNameRefresh(std::function<void(const QString&)> fn) override { m_fileNameRefresh = std::move(fn); }
     // Runs a handler by name; false when nobody implements it.
     bool runHandler(const QString& handler) { return m_commands.run(handler); }
-    // Enables the items whose handlers exist (after every subsystem installed its own).
-    void wireCommands();
+    // The commands of the menus, tool bars and context menus.
+    const CommandActions& commandActions() const { return *m_commandActions; }
+    // Applies the rule again: each command enabled exactly when its handler is registered.
+    // (Commands follow their handlers by themselves; this resets what else changed.)
+    void wireCommands() { m_commandActions->refresh(); }
 
     // Writes Window.ini and the two logs (the destruction steps); returns false on a failure.
     bool saveStateAndLogs();
@@ -88,14 +87,12 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
     void buildMenus();
     void buildToolBars();
     void buildContextMenus();
-    void guardUnimplemented();
     void readWindowState();
     bool writeWindowState(QString* error);
     void installViewCommands();
@@ -107,13 +104,12 @@ private:
     void onPageChanged(int index);
     void onEditorKeyReleased(int key);
 
-    QAction* makeAction(const QString& name, const QString& caption);
-
     Dialogs* m_dialogs;
     StartupProgress* m_progress;
     std::unique_ptr<SettingsView> m_defaultSettings;
     SettingsView* m_settings;
     CommandRegistry m_commands;
+    CommandActions* m_commandActions = nullptr;
     EditorSurface* m_editor = nullptr;
     HistoryLog* m_history = nullptr;
     ErrorConsole* m_errors = nullptr;
@@ -126,10 +122,6 @@ private:
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_menus;
     QHash<QString, QMenuBar*> m_menuBars;
-    QHash<QString, QString> m_actionHandlers; // action name -> handler
-    QList<QPair<QAction*, QString>> m_popupHandlers;
-    QList<QPair<QToolButton*, QString>> m_buttonHandlers;
-    QList<QPair<QToolButton*, QString>> m_dropDowns;
     QTabWidget* m_pages = nullptr;
     QStackedWidget* m_menuStack = nullptr;
     QStatusBar* m_status = nullptr;
@@ -137,9 +129,6 @@ private:
     QTimer* m_timer1 = nullptr;
     QTimer* m_timer3 = nullptr;
     bool m_destroyed = false;
-    bool m_closeAllowed = true;
-    QStringList m_droppedFiles;
-    QString m_handedOverFile;
     QString m_saveTemplateDir, m_saveFragmentDir;
     friend class MainWindowLayout;
 };

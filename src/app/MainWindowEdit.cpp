@@ -1,6 +1,7 @@
 // Edit commands, the status panels, Timer1 and the find companions.
 #include "app/FindDialog.h"
 #include "app/MainWindow.h"
+#include "core/ComponentIds.h"
 #include "core/EditorSurface.h"
 #include "core/FindCompanion.h"
 #include "core/HistoryLog.h"
@@ -50,7 +51,7 @@ void MainWindow::installEditCommands() {
     for (const EditCommand& cmd : kEditCommands) {
         const auto op = cmd.operation;
         const QString line = QString::fromUtf8(cmd.history);
-        c.add(QString::fromLatin1(cmd.handler), [this, op, line] {
+        c.add(QString::fromLatin1(cmd.handler), this, [this, op, line] {
             (m_editor->*op)();
             m_history->append(line);
         });
@@ -77,22 +78,22 @@ void MainWindow::installEditCommands() {
     connect(fr3, &FindCompanion::notFound, this, [this, fr3] {
         dialogs().message(QStringLiteral("Ссылка ") + fr3->findText() + QStringLiteral(" в тексте не найдена"));
     });
-    c.add(QStringLiteral("find1Click"), [this, findDlg] {
+    c.add(QStringLiteral("find1Click"), this, [this, findDlg] {
         findDlg->showFor();
         m_history->append(QStringLiteral("Поиск текста"));
     });
-    c.add(QStringLiteral("findnext1Click"), [this, fr1, fr4] {
+    c.add(QStringLiteral("findnext1Click"), this, [this, fr1, fr4] {
         fr4->setFindText(fr1->findText());
         fr4->findNext();
         m_history->append(QStringLiteral("Продолжение поиска"));
     });
-    c.add(QStringLiteral("replace1Click"), [this, replaceDlg] {
+    c.add(QStringLiteral("replace1Click"), this, [this, replaceDlg] {
         replaceDlg->showFor();
         m_history->append(QStringLiteral("Замена текста"));
     });
-    c.add(QStringLiteral("ToolButton13Click"), [findDlg2] { findDlg2->showFor(); });
+    c.add(QStringLiteral("ToolButton13Click"), this, [findDlg2] { findDlg2->showFor(); });
 
-    c.add(QStringLiteral("N93Click"), [this] {
+    c.add(QStringLiteral("N93Click"), this, [this] {
         const auto answer = dialogs().input(QStringLiteral("Переход на строку"), QStringLiteral("Номер строки:"),
                                             QStringLiteral("5"));
         if (!answer) return;
@@ -108,28 +109,28 @@ void MainWindow::installEditCommands() {
         m_editor->ensureCaretVisible();
         m_history->append(QStringLiteral("Переход на строку"));
     });
-    c.add(QStringLiteral("Delline1Click"), [this] {
+    c.add(QStringLiteral("Delline1Click"), this, [this] {
         if (m_editor->lineCount() == 0) return;
         m_editor->deleteLine(m_editor->caretLine());
         m_history->append(QStringLiteral("Удаление строки"));
     });
-    c.add(QStringLiteral("clear1Click"), [this] {
+    c.add(QStringLiteral("clear1Click"), this, [this] {
         m_editor->clearLines();
         m_history->append(QStringLiteral("Очистка текста"));
     });
-    c.add(QStringLiteral("EndText1Click"), [this] {
+    c.add(QStringLiteral("EndText1Click"), this, [this] {
         m_editor->setCaretLine(m_editor->lineCount());
         m_editor->ensureCaretVisible();
         m_history->append(QStringLiteral("Переход в конец текста"));
     });
-    c.add(QStringLiteral("Readonly1Click"), [this] {
-        QAction* a = action(QStringLiteral("Readonly1"));
+    c.add(QStringLiteral("Readonly1Click"), this, [this] {
+        QAction* a = action(Ids::Readonly1);
         m_editor->setReadOnly(a && a->isChecked());
     });
-    c.add(QStringLiteral("StandPMClick"), [this] {
-        m_editor->setContextMenu(menu(QStringLiteral("JvPopupMenuSel")));
+    c.add(QStringLiteral("StandPMClick"), this, [this] {
+        m_editor->setContextMenu(menu(Ids::JvPopupMenuSel));
     });
-    c.add(QStringLiteral("SysPMClick"), [this] { m_editor->setContextMenu(nullptr); });
+    c.add(QStringLiteral("SysPMClick"), this, [this] { m_editor->setContextMenu(nullptr); });
 
     m_editor->setCompletionTemplates(completionTemplates());
 }
@@ -144,17 +145,15 @@ void MainWindow::updateEditorStatus() {
     else if (m_editor->macroRecording()) mode = QStringLiteral("Запись");
     else mode = m_editor->insertMode() ? QStringLiteral("Вставка") : QStringLiteral("Перезапись");
     setStatusText(5, mode);
-    if (QAction* save = action(QStringLiteral("save1"))) save->setEnabled(modified);
+    if (QAction* save = action(Ids::save1)) save->setEnabled(modified);
 }
 
 void MainWindow::refreshStatusTick() {
     const bool named = !isUntitled();
-    if (QAction* a = action(QStringLiteral("Print1"))) a->setEnabled(named && m_commands.has(QStringLiteral("Print1Click")));
-    if (QAction* a = action(QStringLiteral("properties1")))
-        a->setEnabled(named && m_commands.has(QStringLiteral("properties1Click")));
-    QAction* std = action(QStringLiteral("StandPM"));
-    if (std && std->isChecked()) {
-        m_editor->setContextMenu(menu(m_editor->hasSelection() ? QStringLiteral("JvPopupMenuSel")
-                                                               : QStringLiteral("JvPopupMenuUnsel")));
-    }
+    // Enabled for a named document, and only while implemented (the commands' rule).
+    if (QAction* a = action(Ids::Print1)) a->setEnabled(named);
+    if (QAction* a = action(Ids::properties1)) a->setEnabled(named);
+    QAction* std = action(Ids::StandPM);
+    if (std && std->isChecked())
+        m_editor->setContextMenu(menu(m_editor->hasSelection() ? Ids::JvPopupMenuSel : Ids::JvPopupMenuUnsel));
 }

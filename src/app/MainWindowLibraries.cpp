@@ -22,7 +22,7 @@ void fill(QTreeWidgetItem* parent, QTreeWidget* tree, const QVector<TreeText::No
 } // namespace
 
 bool MainWindow::loadTree(const QString& objectName, const QString& dataFile) {
-    auto* tree = findChild<QTreeWidget*>(objectName);
+    auto* tree = qobject_cast<QTreeWidget*>(widget(objectName));
     if (!tree) return false;
     tree->clear();
     const QString path = AppPaths::dataFile(dataFile);
@@ -41,7 +41,7 @@ bool MainWindow::loadTree(const QString& objectName, const QString& dataFile) {
 void MainWindow::loadLibraries() {
     loadTree(QStringLiteral("JvTreeView1"), QStringLiteral("Tags\\html.dat"));
     loadTree(QStringLiteral("JvTreeView2"), QStringLiteral("Scripts\\Scripts.dat"));
-    auto list = [this](const char* name) { return findChild<QListWidget*>(QString::fromLatin1(name)); };
+    auto list = [this](const char* name) { return qobject_cast<QListWidget*>(widget(QString::fromLatin1(name))); };
     m_progress->step(24, QStringLiteral("Загрузка скриптов..."));
     FileList::bind(list("ListBoxScripts"), AppPaths::dataFile(QStringLiteral("Scripts")), QStringLiteral("*.jsl"));
     m_progress->step(25, QStringLiteral("Загрузка шаблонов..."));
@@ -67,7 +67,7 @@ void MainWindow::loadLibraries() {
 void MainWindow::applyTreeImages() {
     // Top-level nodes show image 0, deeper nodes image 1.
     for (const char* name : {"JvTreeView1", "JvTreeView2"}) {
-        auto* tree = findChild<QTreeWidget*>(QString::fromLatin1(name));
+        auto* tree = qobject_cast<QTreeWidget*>(widget(QString::fromLatin1(name)));
         if (!tree) continue;
         for (QTreeWidgetItemIterator it(tree); *it; ++it) (*it)->setData(0, Qt::UserRole + 1, (*it)->parent() ? 1 : 0);
     }

@@ -1,8 +1,10 @@
 // Menus, tool bars and context menus built from their tables.
+#include "app/CommandButton.h"
 #include "app/ContextMenuTable.h"
-#include "app/MenuTable.h"
 #include "app/MainWindow.h"
+#include "app/MenuTable.h"
 #include "app/ToolBarTable.h"
+#include "core/ComponentIds.h"
 #include "core/EditorSurface.h"
 #include "core/Icons.h"
 
@@ -12,37 +14,53 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
-#include <QStatusBar>
-#include <QTabWidget>
 #include <QToolBar>
-#include <QToolButton>
 
 namespace {
 QString str(const char* s) { return QString::fromUtf8(s); }
 
+// Adds the rows of one table below their roots (a menu bar or a popup menu per bar) and binds
+// each item to the command it runs.
+class MenuBuilder {
+public:
+    MenuBuilder(QWidget* window, CommandActions& commands, QHash<QString, QAction*>& actions,
+                QHash<QString, QMenu*>& menus)
+        : m_window(window), m_commands(commands), m_actions(actions), m_menus(menus) {}
 
-// Adds the rows of one table below the given roots (a menu bar or a popup menu per bar).
-template <class RootFor>
-void buildRows(const QVector<MenuTable::Row>& rows, RootFor rootFor, QHash<QString, QAction*>& actions,
-               QHash<QString, QMenu*>& menus, QHash<QString, QString>& handlers, QWidget* window,
-               QHash<QString, QActionGroup*>& groups, QList<QAction*>& hiddenShortcuts) {
-    using K = MenuTable::Kind;
-    for (const MenuTable::Row& r : rows) {
-        const QString bar = str(r.bar), parent = str(r.parent), name = str(r.name);
-        QWidget* container = nullptr;
-        if (parent.isEmpty()) container = rootFor(bar);
-        else container = menus.value(parent);
-        if (!container) continue;
+    template <class RootFor> void add(const QVector<MenuTable::Row>& rows, RootFor rootFor) {
+        for (const MenuTable::Row& r : rows) {
+            const QString parent = str(r.parent);
+            QWidget* container = parent.isEmpty() ? rootFor(str(r.bar)) : m_menus.value(parent);
+            if (container) addRow(r, container);
+            else Components::reportMissing(parent, m_window->objectName());
+        }
+    }
+
+    // Hidden items keep working through their shortcuts: a stand-in on the main window.
+    void keepHiddenShortcuts() {
+        for (QAction* a : std::as_const(m_hiddenShortcuts)) {
+            auto* sc = new QAction(m_window);
+            sc->setObjectName(a->objectName() + QStringLiteral("Shortcut"));
+            sc->setShortcut(a->shortcut());
+            m_commands.bind(sc, m_handlerOf.value(a)); // an alias of the item's command
+            m_window->addAction(sc);
+        }
+    }
+
+private:
+    void addRow(const MenuTable::Row& r, QWidget* container) {
+        using K = MenuTable::Kind;
+        const QString name = str(r.name);
         if (r.kind == K::Separator) {
-            QAction* sep = new QAction(container);
+            auto* sep = new QAction(container);
             sep->setSeparator(true);
             sep->setVisible(r.visible);
             if (!name.isEmpty()) {
                 sep->setObjectName(name);
-                if (!actions.contains(name)) actions.insert(name, sep);
+                if (!m_actions.contains(name)) m_actions.insert(name, sep);
             }
             container->addAction(sep);
-            continue;
+            return;
         }
         if (r.kind == K::Submenu) {
             auto* m = new QMenu(str(r.caption), container);
@@ -50,9 +68,9 @@ void buildRows(const QVector<MenuTable::Row>& rows, RootFor rootFor, QHash<QStri
             m->menuAction()->setObjectName(name);
             m->menuAction()->setVisible(r.visible);
             container->addAction(m->menuAction());
-            menus.insert(name, m);
-            actions.insert(name, m->menuAction());
-            continue;
+            m_menus.insert(name, m);
+            m_actions.insert(name, m->menuAction());
+            return;
         }
         auto* a = new QAction(str(r.caption), container);
         a->setObjectName(name);
@@ -62,29 +80,31 @@ void buildRows(const QVector<MenuTable::Row>& rows, RootFor rootFor, QHash<QStri
             a->setChecked(r.checked);
         }
         if (r.kind == K::Radio && *r.group) {
-            const QString g = bar + QLatin1Char('/') + str(r.group);
-            if (!groups.contains(g)) groups.insert(g, new QActionGroup(window));
-            groups.value(g)->addAction(a);
+            const QString g = str(r.bar) + QLatin1Char('/') + str(r.group);
+            if (!m_groups.contains(g)) m_groups.insert(g, new QActionGroup(m_window));
+            m_groups.value(g)->addAction(a);
         }
         a->setVisible(r.visible);
         container->addAction(a);
-        if (!actions.contains(name)) actions.insert(name, a);
-        handlers.insert(name, str(r.handler));
-        if (!r.visible && *r.shortcut) hiddenShortcuts << a;
+        // A popup item named like a main-menu item leaves the name to the main menu's.
+        if (!m_actions.contains(name)) m_actions.insert(name, a);
+        const QString handler = MenuTable::handler(r);
+        m_handlerOf.insert(a, handler);
+        m_commands.bind(a, handler);
+        if (!r.visible && *r.shortcut) m_hiddenShortcuts << a;
     }
-}
+
+    QWidget* m_window;
+    CommandActions& m_commands;
+    QHash<QString, QAction*>& m_actions;
+    QHash<QString, QMenu*>& m_menus;
+    QHash<QString, QActionGroup*> m_groups;
+    QHash<QAction*, QString> m_handlerOf;
+    QList<QAction*> m_hiddenShortcuts;
+};
 } // namespace
 
-QAction* MainWindow::makeAction(const QString& name, const QString& caption) {
-    auto* a = new QAction(caption, this);
-    a->setObjectName(name);
-    m_actions.insert(name, a);
-    return a;
-}
-
 void MainWindow::buildMenus() {
-    QHash<QString, QActionGroup*> groups;
-    QList<QAction*> hidden;
     m_menuStack = new QStackedWidget(this);
     m_menuStack->setObjectName(QStringLiteral("MenuBars"));
     m_menuStack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -99,66 +119,45 @@ void MainWindow::buildMenus() {
         }
         return mb;
     };
-    buildRows(MenuTable::rows(), rootFor, m_actions, m_menus, m_actionHandlers, this, groups, hidden);
-    // Hidden items keep working through their shortcuts.
-    for (QAction* a : hidden) {
-        auto* sc = new QAction(this);
-        sc->setObjectName(a->objectName() + QStringLiteral("Shortcut"));
-        sc->setShortcut(a->shortcut());
-        connect(sc, &QAction::triggered, a, &QAction::trigger);
-        connect(a, &QAction::changed, sc, [a, sc] { sc->setEnabled(a->isEnabled()); });
-        addAction(sc);
-    }
-    for (auto it = m_actionHandlers.constBegin(); it != m_actionHandlers.constEnd(); ++it) {
-        QAction* a = m_actions.value(it.key());
-        const QString handler = it.value();
-        if (!a || handler.isEmpty()) continue;
-        connect(a, &QAction::triggered, this, [this, handler] { runHandler(handler); });
-    }
-    if (QMenuBar* source = m_menuBars.value(QStringLiteral("JvMainMenu1"))) m_menuStack->setCurrentWidget(source);
+    MenuBuilder builder(this, *m_commandActions, m_actions, m_menus);
+    builder.add(MenuTable::rows(), rootFor);
+    builder.keepHiddenShortcuts();
+    if (QMenuBar* source = m_menuBars.value(Ids::JvMainMenu1)) m_menuStack->setCurrentWidget(source);
     setMenuWidget(m_menuStack);
 }
 
 void MainWindow::buildContextMenus() {
-    QHash<QString, QActionGroup*> groups;
-    QList<QAction*> hidden;
-    QHash<QString, QMenu*> popups;
-    QHash<QString, QString> handlers;
-    auto rootFor = [&](const QString& bar) -> QWidget* {
-        QMenu* m = popups.value(bar);
+    auto rootFor = [this](const QString& bar) -> QWidget* {
+        QMenu* m = m_menus.value(bar);
         if (!m) {
             m = new QMenu(this);
             m->setObjectName(bar);
-            popups.insert(bar, m);
             m_menus.insert(bar, m);
         }
         return m;
     };
-    // Popup items take the names of the table; a name that is also a main-menu item keeps the
-    // main menu's action in m_actions.
-    buildRows(ContextMenuTable::rows(), rootFor, m_actions, m_menus, handlers, this, groups, hidden);
-    for (QMenu* popup : std::as_const(popups)) {
-        const QList<QAction*> all = popup->findChildren<QAction*>();
-        for (QAction* a : all) {
-            const QString handler = handlers.value(a->objectName());
-            if (handler.isEmpty() || a->menu()) continue;
-            connect(a, &QAction::triggered, this, [this, handler] { runHandler(handler); });
-            m_popupHandlers.append({a, handler});
-        }
-    }
-    m_editor->setContextMenu(m_menus.value(QStringLiteral("JvPopupMenuSel")));
+    // Items that repeat a main-menu command become its aliases.
+    MenuBuilder builder(this, *m_commandActions, m_actions, m_menus);
+    builder.add(ContextMenuTable::rows(), rootFor);
+    m_editor->setContextMenu(m_menus.value(Ids::JvPopupMenuSel));
 }
 
 void MainWindow::buildToolBars() {
+    QHash<QString, QToolBar*> bars;
     for (const ToolBarTable::Button& b : ToolBarTable::buttons()) {
-        auto* bar = findChild<QToolBar*>(str(b.bar));
+        const QString barName = str(b.bar);
+        if (ToolBarTable::previewBars().contains(barName)) continue;
+        auto found = bars.constFind(barName);
+        if (found == bars.constEnd()) found = bars.insert(barName, qobject_cast<QToolBar*>(widget(barName)));
+        QToolBar* bar = found.value();
         if (!bar) continue;
         if (b.separator) {
             bar->addSeparator();
             continue;
         }
-        auto* btn = new QToolButton(bar);
-        btn->setObjectName(str(b.name));
+        auto* btn = new CommandButton(bar);
+        const QString name = str(b.name);
+        btn->setObjectName(name);
         const QString hint = str(b.hint);
         btn->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
         btn->setStatusTip(hint.contains(QLatin1Char('|')) ? hint.section(QLatin1Char('|'), 1) : hint);
@@ -166,20 +165,32 @@ void MainWindow::buildToolBars() {
         btn->setAutoRaise(true);
         if (*b.icon) btn->setIcon(Icons::get(str(b.icon)));
         if (btn->icon().isNull()) btn->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        const QString handler = str(b.handler);
-        if (!handler.isEmpty()) connect(btn, &QToolButton::clicked, this, [this, handler] { runHandler(handler); });
+
+        QAction* command = nullptr;
+        if (*b.item) {
+            command = m_commandActions->commandOf(action(str(b.item)));
+        } else if (!b.menuOnly) {
+            // A command of its own, kept by the button.
+            auto* own = new QAction(str(b.caption), btn);
+            own->setObjectName(name);
+            own->setCheckable(b.checkable);
+            own->setChecked(b.checked);
+            command = m_commandActions->bind(own, ToolBarTable::ownHandler(b));
+        }
+        m_commandActions->show(btn, command);
         if (*b.dropDownMenu) {
-            const QString menuName = str(b.dropDownMenu);
-            btn->setPopupMode(handler.isEmpty() ? QToolButton::InstantPopup : QToolButton::MenuButtonPopup);
-            m_dropDowns.append({btn, menuName});
+            if (QMenu* m = menu(str(b.dropDownMenu))) btn->setMenu(m);
+            btn->setPopupMode(command ? QToolButton::MenuButtonPopup : QToolButton::InstantPopup);
         }
-        m_buttonHandlers.append({btn, handler});
-        if (b.checkable) {
-            btn->setCheckable(true);
-            btn->setChecked(b.checked);
-        }
+
         QAction* slot = bar->addWidget(btn);
-        slot->setObjectName(btn->objectName() + QStringLiteral("Action"));
+        slot->setObjectName(name + QStringLiteral("Action"));
         if (b.hidden) slot->setVisible(false);
+        // A button goes with its menu: an insertion group that hides the menu hides it too.
+        const QString with = ToolBarTable::shownWith(b);
+        if (QMenu* m = with.isEmpty() ? nullptr : menu(with)) {
+            QAction* shown = m->menuAction();
+            connect(shown, &QAction::visibleChanged, slot, [slot, shown] { slot->setVisible(shown->isVisible()); });
+        }
     }
 }

@@ -45,7 +45,7 @@ StateKey folderKey(const char* key, const char* w) {
             [w](MainWindow& f, const QVariant& v) { if (QWidget* x = wid(f, w)) x->setProperty("directory", v); }};
 }
 
-QSplitter* fileSplitter(MainWindow& f) { return f.findChild<QSplitter*>(QStringLiteral("JvxSplitter1")); }
+QSplitter* fileSplitter(MainWindow& f) { return qobject_cast<QSplitter*>(f.widget(QStringLiteral("JvxSplitter1"))); }
 
 const QVector<StateKey>& stateKeys() {
     static const QVector<StateKey> keys = {
@@ -75,8 +75,8 @@ const QVector<StateKey>& stateKeys() {
         folderKey("Directory", "JvDirectoryListBox1"),
         folderKey("Directory2", "FileListBox1"),
         {"Options", "Mask", Type::Str, "Страницы HTML",
-         [](MainWindow& f) -> QVariant { auto* c = f.findChild<QComboBox*>(QStringLiteral("JvComboBox2")); return c ? c->currentText() : QString(); },
-         [](MainWindow& f, const QVariant& v) { if (auto* c = f.findChild<QComboBox*>(QStringLiteral("JvComboBox2"))) c->setCurrentText(v.toString()); }},
+         [](MainWindow& f) -> QVariant { auto* c = qobject_cast<QComboBox*>(f.widget(QStringLiteral("JvComboBox2"))); return c ? c->currentText() : QString(); },
+         [](MainWindow& f, const QVariant& v) { if (auto* c = qobject_cast<QComboBox*>(f.widget(QStringLiteral("JvComboBox2")))) c->setCurrentText(v.toString()); }},
         {"Options", "FileListHeight", Type::Int, "234",
          // The pane's top as last set or dragged (a hidden splitter has no sizes of its own).
          [](MainWindow& f) -> QVariant { QSplitter* s = fileSplitter(f); return s ? s->property("paneTop").toInt() : 234; },

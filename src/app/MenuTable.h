@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QVector>
 
 // The main menus as data. One row per item, in menu order; a row's parent is the objectName of
@@ -14,12 +15,16 @@ struct Row {
     const char* caption;   // exact caption; "-" for a separator
     const char* shortcut;  // QKeySequence portable text ("Ctrl+Alt+Z", "F7"), "" for none
     Kind kind;
-    const char* handler;   // handler name run on trigger ("bold1Click"), "" for none
+    const char* handler;   // handler run on trigger; nullptr for the usual name + "Click"
     bool checked;          // initial check mark (check and radio items)
     bool visible;          // false for hidden items that keep working through their shortcut
     const char* group;     // radio group name, "" for none
 };
 
 const QVector<Row>& rows();
+
+// The handler a row runs: its own name + "Click" unless the row names another; none for
+// submenus and separators.
+QString handler(const Row& row);
 
 } // namespace MenuTable

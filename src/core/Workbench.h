@@ -1,5 +1,9 @@
 #pragma once
+#include "core/ComponentLookup.h"
+#include "core/Hook.h"
+
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class EditorSurface;
@@ -12,7 +16,6 @@ class QAction;
 class QWidget;
 class QMenu;
 class QTimer;
-#include <QStringList>
 
 // The narrow interface through which subsystems reach the main window's shared state.
 class Workbench {
@@ -41,19 +44,38 @@ public:
 
     // The main window, the parent of dialogs.
     virtual QWidget* window() = 0;
-    // A component of the main window by objectName (menu items are QActions).
-    virtual QAction* action(const QString& name) = 0;
-    virtual QMenu* menu(const QString& name) = 0;
-    virtual QWidget* widget(const QString& name) = 0;
+    // Components of the main window by objectName (menu items are QActions), the main
+    // window's own only: its dialogs may reuse a name. The find* calls answer nullptr for a
+    // miss; action(), menu() and widget() are for a component the caller relies on and log a
+    // miss with its name.
+    virtual QAction* findAction(const QString& name) = 0;
+    virtual QMenu* findMenu(const QString& name) = 0;
+    virtual QWidget* findWidget(const QString& name) = 0;
+    QAction* action(const QString& name) { return Components::expect(findAction(name), name, scope()); }
+    QMenu* menu(const QString& name) { return Components::expect(findMenu(name), name, scope()); }
+    QWidget* widget(const QString& name) { return Components::expect(findWidget(name), name, scope()); }
 
-    // The close check ("FormCloseQuery" handler) answers whether the main window may close.
-    virtual void setCloseAllowed(bool allowed) = 0;
-    // Files dropped on the main window ("WMDropFiles" handler reads them).
-    virtual QStringList droppedFiles() const = 0;
-    // The command-line file of the show handler ("OpenCommandLineFile") and the path handed
-    // over by a second start ("OpenHandedOverFile").
-    virtual QString commandLineFile() const = 0;
-    virtual QString handedOverFile() const = 0;
+    // What the main window hands to the subsystem that implements it. Each hook is set with
+    // the object that owns what it uses and is empty once that object is gone.
+    struct Hooks {
+        // The close check: may the main window close? (the save prompt)
+        Hook<bool()> closeCheck;
+        // Local files dropped on the main window.
+        Hook<void(const QStringList& paths)> dropFiles;
+        // The path a second start handed over.
+        Hook<void(const QString& path)> openHandedOver;
+        // The command-line file, opened when the main window first shows.
+        Hook<void(const QString& path)> openCommandLine;
+        // The open routine: replaces the document by a file ("Открыть" without its dialog).
+        Hook<void(const QString& path)> openDocument;
+    };
+    Hooks& hooks() { return m_hooks; }
+
     // The preview's update timer (started on every text change).
     virtual QTimer* previewTimer() = 0;
+
+private:
+    // Where a miss happened, for the log.
+    static QString scope() { return QStringLiteral("the main window"); }
+    Hooks m_hooks;
 };

@@ -3,14 +3,9 @@
 
 #include <QString>
 
-// The open and save dialogs of documents (OpenDialog1, SaveDialog1).
+// The save dialog of documents (SaveDialog1); the open dialog is core's PageDialogs::openPage.
 namespace DocumentDialogs {
 
-// Filters written as "name|masks|name|masks"; turned into Qt filter text (masks in
-// parentheses, blank-separated, "*.*" meaning every file).
-QString qtFilter(const QString& pairs);
-
-Dialogs::FileSpec openDialog();
 Dialogs::FileSpec saveDialog(const QString& defaultExtension, const QString& directory,
                              const QString& fileName);
 

@@ -1,11 +1,11 @@
 #include "documents/Documents.h"
 
 #include "core/CommandRegistry.h"
+#include "core/ComponentIds.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
 #include "core/SettingsView.h"
 #include "core/Workbench.h"
-#include "documents/DocumentDialogs.h"
 #include "documents/FileTypes.h"
 #include "documents/UrlDownload.h"
 #include "platform/Dialogs.h"
@@ -58,14 +58,14 @@ void Documents::showError(const QString& text) {
 }
 
 void Documents::setSaveEnabled(bool on) {
-    if (QAction* a = m_wb.action(QStringLiteral("save1"))) a->setEnabled(on);
+    if (QAction* a = m_wb.action(Ids::save1)) a->setEnabled(on);
 }
 
 void Documents::repaintStatusBar() {
-    if (QWidget* bar = m_wb.widget(QStringLiteral("StatusBar1"))) bar->repaint();
+    if (QWidget* bar = m_wb.widget(Ids::StatusBar1)) bar->repaint();
 }
 
-void Documents::runIfPresent(const char* handler) { m_wb.commands().run(QString::fromLatin1(handler)); }
+void Documents::runIfPresent(const QString& handler) { m_wb.commands().run(handler); }
 
 void Documents::loadNewLines(const QStringList& lines) {
     EditorSurface& ed = m_wb.editor();
@@ -128,10 +128,10 @@ void Documents::buildDefaultPage(const QString& title) {
 }
 
 bool Documents::createNewPage() {
-    runIfPresent("PageWizardNewPageMode");
-    const bool wizard = m_wb.settings().startWithWizard() && m_wb.commands().has(QStringLiteral("PageWizardShow"));
+    runIfPresent(Ids::PageWizardNewPageMode);
+    const bool wizard = m_wb.settings().startWithWizard() && m_wb.commands().has(Ids::PageWizardShow);
     if (wizard) {
-        m_wb.commands().run(QStringLiteral("PageWizardShow"));
+        m_wb.commands().run(Ids::PageWizardShow);
     } else if (!m_wb.settings().askPageName()) {
         m_wb.setCurrentFileName(Workbench::untitledName());
         buildDefaultPage(QStringLiteral("Страница"));
@@ -177,21 +177,18 @@ bool Documents::performFileOpen(const QString& path) {
     return true;
 }
 
-void Documents::dropFiles() {
-    if (!m_wb.settings().dragDropOpens()) return;
-    const QStringList files = m_wb.droppedFiles();
-    if (files.isEmpty()) return;
-    performFileOpen(files.first());
+void Documents::dropFiles(const QStringList& paths) {
+    if (!m_wb.settings().dragDropOpens() || paths.isEmpty()) return;
+    performFileOpen(paths.first());
 }
 
-void Documents::openHandedOverFile() {
-    const QString path = m_wb.handedOverFile();
+void Documents::openHandedOverFile(const QString& path) {
     if (path.isEmpty() || !checkFileSave()) return;
     openFile(path);
 }
 
-void Documents::closeQuery() {
-    if (!m_wb.settings().closeQuery()) return;
+bool Documents::mayClose() {
+    if (!m_wb.settings().closeQuery()) return true;
     // Cancel, or a save-as that was cancelled or failed, keeps the program and the text.
-    if (!checkFileSave()) m_wb.setCloseAllowed(false);
+    return checkFileSave();
 }

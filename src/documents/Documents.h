@@ -53,9 +53,12 @@ public:
     void cancelDownload();
     void openUrl(); // URL1Click
 
-    void closeQuery();
-    void dropFiles();
-    void openHandedOverFile();
+    // The close check: false when the user cancels the save prompt (or its save-as).
+    bool mayClose();
+    // Files dropped on the main window: the first opens (when the settings allow it).
+    void dropFiles(const QStringList& paths);
+    // A path handed over by a second start: the save prompt, then the open routine.
+    void openHandedOverFile(const QString& path);
 
     void refreshText();   // refresh1Click
     void refreshSyntax(); // RefreshSyntax1Click
@@ -73,7 +76,7 @@ private:
     void showError(const QString& text);
     bool writeDocument(const QString& path);
     bool writeScratch(const QStringList& names);
-    void runIfPresent(const char* handler);
+    void runIfPresent(const QString& handler);
     void wireDownload();
     void onDownloaded(const QString& file);
     bool applyLoaded(LoadedDocument doc, const QString& path);

@@ -1,10 +1,11 @@
 #include "core/CommandRegistry.h"
+#include "core/ComponentIds.h"
 #include "core/EditorSurface.h"
 #include "core/Module.h"
+#include "core/PageDialogs.h"
 #include "core/SettingsView.h"
 #include "core/Workbench.h"
 #include "documents/Documents.h"
-#include "documents/DocumentDialogs.h"
 #include "documents/FileTypes.h"
 #include "documents/PageKinds.h"
 #include "platform/Dialogs.h"
@@ -18,39 +19,41 @@ void DocumentsModule::install(Workbench& wb) {
     wb.editor().setHighlighter(EditorSurface::Highlighter::HTML);
 
     CommandRegistry& c = wb.commands();
-    c.add(QStringLiteral("new1Click"), [docs] {
+    c.add(QStringLiteral("new1Click"), docs, [docs] {
         docs->setDefaultExtension(QStringLiteral("html"));
         docs->stopDownload();
         if (docs->checkFileSave()) docs->createNewPage();
     });
-    c.add(QStringLiteral("open1Click"), [&wb, docs] {
-        const bool wizard =
-            wb.settings().wizardAfterOpen() && wb.commands().has(QStringLiteral("PageWizardShow"));
-        if (wizard) wb.commands().run(QStringLiteral("PageWizardOpenMode"));
-        const QString path = wb.dialogs().openFile(DocumentDialogs::openDialog());
+    c.add(QStringLiteral("open1Click"), docs, [&wb, docs] {
+        const bool wizard = wb.settings().wizardAfterOpen() && wb.commands().has(Ids::PageWizardShow);
+        if (wizard) wb.commands().run(Ids::PageWizardOpenMode);
+        const QString path = wb.dialogs().openFile(PageDialogs::openPage());
         if (!path.isEmpty()) {
             docs->stopDownload();
             docs->openFile(path);
         }
         // The wizard takes the title of the page the preview shows into its field Edit1.
-        if (wizard) wb.commands().run(QStringLiteral("PageWizardShow"));
+        if (wizard) wb.commands().run(Ids::PageWizardShow);
     });
-    c.add(QStringLiteral("URL1Click"), [docs] { docs->openUrl(); });
-    c.add(QStringLiteral("save1Click"), [docs] { docs->save(); });
-    c.add(QStringLiteral("saveas1Click"), [docs] { docs->saveAs(); });
-    c.add(QStringLiteral("Print1Click"), [docs] { docs->print(); });
-    c.add(QStringLiteral("PageSet1Click"), [docs] { docs->pageSetup(); });
-    c.add(QStringLiteral("properties1Click"), [docs] { docs->showProperties(); });
-    c.add(QStringLiteral("refresh1Click"), [docs] { docs->refreshText(); });
-    c.add(QStringLiteral("RefreshSyntax1Click"), [docs] { docs->refreshSyntax(); });
-    c.add(QStringLiteral("N135Click"), [docs] { docs->refreshSyntax(); });
-    c.add(QStringLiteral("syntpods1Click"), [docs] { docs->toggleSyntax(); });
+    c.add(QStringLiteral("URL1Click"), docs, [docs] { docs->openUrl(); });
+    c.add(QStringLiteral("save1Click"), docs, [docs] { docs->save(); });
+    c.add(QStringLiteral("saveas1Click"), docs, [docs] { docs->saveAs(); });
+    c.add(QStringLiteral("Print1Click"), docs, [docs] { docs->print(); });
+    c.add(QStringLiteral("PageSet1Click"), docs, [docs] { docs->pageSetup(); });
+    c.add(QStringLiteral("properties1Click"), docs, [docs] { docs->showProperties(); });
+    c.add(QStringLiteral("refresh1Click"), docs, [docs] { docs->refreshText(); });
+    c.add(QStringLiteral("RefreshSyntax1Click"), docs, [docs] { docs->refreshSyntax(); });
+    c.add(QStringLiteral("N135Click"), docs, [docs] { docs->refreshSyntax(); });
+    c.add(QStringLiteral("syntpods1Click"), docs, [docs] { docs->toggleSyntax(); });
 
-    c.add(QStringLiteral("FormCloseQuery"), [docs] { docs->closeQuery(); });
-    c.add(QStringLiteral("WMDropFiles"), [docs] { docs->dropFiles(); });
-    c.add(QStringLiteral("OpenCommandLineFile"), [&wb, docs] { docs->performFileOpen(wb.commandLineFile()); });
-    c.add(QStringLiteral("OpenHandedOverFile"), [docs] { docs->openHandedOverFile(); });
-    c.add(QStringLiteral("RefreshFileName"), [&wb] { FileTypes::refresh(wb, wb.currentFileName()); });
+    c.add(QStringLiteral("RefreshFileName"), docs, [&wb] { FileTypes::refresh(wb, wb.currentFileName()); });
+
+    Workbench::Hooks& hooks = wb.hooks();
+    hooks.closeCheck.set(docs, [docs] { return docs->mayClose(); });
+    hooks.dropFiles.set(docs, [docs](const QStringList& paths) { docs->dropFiles(paths); });
+    hooks.openCommandLine.set(docs, [docs](const QString& path) { docs->performFileOpen(path); });
+    hooks.openHandedOver.set(docs, [docs](const QString& path) { docs->openHandedOverFile(path); });
+    hooks.openDocument.set(docs, [docs](const QString& path) { docs->openFile(path); });
 
     PageKinds::install(wb, *docs);
 }

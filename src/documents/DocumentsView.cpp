@@ -1,4 +1,5 @@
 #include "core/CommandRegistry.h"
+#include "core/ComponentIds.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
 #include "core/SettingsView.h"
@@ -13,33 +14,14 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QPrintDialog>
-#include <QToolBar>
 #include <QWidget>
 
-namespace {
-
-// A tool button lives in its bar through an action; hiding the widget alone does not stick.
-void setToolButtonVisible(Workbench& wb, const QString& name, bool visible) {
-    QWidget* button = wb.widget(name);
-    if (!button) return;
-    if (auto* bar = qobject_cast<QToolBar*>(button->parentWidget())) {
-        for (QAction* a : bar->actions())
-            if (bar->widgetForAction(a) == button) {
-                a->setVisible(visible);
-                return;
-            }
-    }
-    button->setVisible(visible);
-}
-
-} // namespace
-
 void Documents::refreshText() {
-    if (QWidget* w = m_wb.widget(QStringLiteral("Memo1"))) w->repaint();
+    if (QWidget* w = m_wb.widget(Ids::Memo1)) w->repaint();
     if (!writeScratch({QStringLiteral("Code.txt")})) return;
     // The text view, the links list and the inline browser belong to the preview.
-    runIfPresent("TextViewFromPreview");
-    runIfPresent("InlineBrowserRefresh");
+    runIfPresent(Ids::TextViewFromPreview);
+    runIfPresent(Ids::InlineBrowserRefresh);
     m_wb.history().append(QStringLiteral("Обновление текста"));
 }
 
@@ -49,11 +31,11 @@ void Documents::refreshSyntax() {
                                QStringLiteral("Информация"));
         return;
     }
-    if (QWidget* w = m_wb.widget(QStringLiteral("Memo1"))) w->repaint();
+    if (QWidget* w = m_wb.widget(Ids::Memo1)) w->repaint();
     if (!writeScratch({QStringLiteral("Code.txt"), QStringLiteral("PageText.html")})) return;
-    runIfPresent("PreviewShowPageText");
-    runIfPresent("TextViewFromPreview");
-    runIfPresent("InlineBrowserRefresh");
+    runIfPresent(Ids::PreviewShowPageText);
+    runIfPresent(Ids::TextViewFromPreview);
+    runIfPresent(Ids::InlineBrowserRefresh);
     FileTypes::refresh(m_wb, m_wb.currentFileName());
     m_wb.history().append(QStringLiteral("Проверка синтаксиса"));
     m_wb.dialogs().message(QStringLiteral("Проверка синтаксиса завершена"), Dialogs::Icon::Information,
@@ -61,14 +43,14 @@ void Documents::refreshSyntax() {
 }
 
 void Documents::toggleSyntax() {
-    QAction* item = m_wb.action(QStringLiteral("syntpods1"));
+    QAction* item = m_wb.action(Ids::syntpods1);
     const bool on = item && item->isChecked();
     // The settings switch applies itself; without the dialog the editor follows directly.
     if (!m_wb.settings().setSyntaxEnabled(on)) {
         m_wb.editor().setHighlighter(on ? FileTypes::highlighterForLanguage(m_wb.settings().syntaxType())
                                         : EditorSurface::Highlighter::None);
     }
-    setToolButtonVisible(m_wb, QStringLiteral("ToolButtonSyntax"), on);
+    Components::setShown(m_wb.widget(Ids::ToolButtonSyntax), on);
 }
 
 void Documents::showProperties() {

@@ -1,6 +1,7 @@
 #include "documents/PageKinds.h"
 
 #include "core/CommandRegistry.h"
+#include "core/ComponentIds.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
 #include "core/SettingsView.h"
@@ -93,7 +94,7 @@ void runBuiltInKind(Workbench& wb, Documents& docs, const BuiltInKind& k) {
     docs.setDefaultExtension(QString::fromLatin1(k.extension));
     wb.setCurrentFileName(QString::fromUtf8(k.name));
     docs.loadNewLines(k.lines);
-    if (QAction* save = wb.action(QStringLiteral("save1"))) save->setEnabled(true);
+    if (QAction* save = wb.action(Ids::save1)) save->setEnabled(true);
     ed.setHighlighter(H(k.highlighter));
     if (*k.language) wb.settings().setSyntaxType(QString::fromLatin1(k.language));
     wb.history().append(QString::fromUtf8(k.history));
@@ -103,9 +104,9 @@ void runBuiltInKind(Workbench& wb, Documents& docs, const BuiltInKind& k) {
 
 void install(Workbench& wb, Documents& docs) {
     for (const FileKind& k : fileKinds())
-        wb.commands().add(QString::fromLatin1(k.handler), [&wb, &docs, &k] { runFileKind(wb, docs, k); });
+        wb.commands().add(QString::fromLatin1(k.handler), &docs, [&wb, &docs, &k] { runFileKind(wb, docs, k); });
     for (const BuiltInKind& k : builtInKinds())
-        wb.commands().add(QString::fromLatin1(k.handler), [&wb, &docs, &k] { runBuiltInKind(wb, docs, k); });
+        wb.commands().add(QString::fromLatin1(k.handler), &docs, [&wb, &docs, &k] { runBuiltInKind(wb, docs, k); });
 }
 
 } // namespace PageKinds

@@ -77,7 +77,7 @@ void run(Workbench& wb, const Row& row) {
 void registerAll(Workbench& wb) {
     for (const Row& row : rows()) {
         const Row* r = &row; // rows() is a static table
-        wb.commands().add(str(row.handler), [&wb, r] { run(wb, *r); });
+        wb.commands().add(str(row.handler), wb.window(), [&wb, r] { run(wb, *r); });
     }
 }
 

@@ -1,4 +1,5 @@
 #include "insert/InsertIcons.h"
+#include "core/ComponentIds.h"
 #include "core/Workbench.h"
 
 #include <QFont>
@@ -226,8 +227,8 @@ QIcon icon(const QString& button) {
 }
 
 void applyMissing(Workbench& wb) {
-    for (const char* bar : {"JvToolBar2", "JvPanel1"}) {
-        QWidget* w = wb.widget(QString::fromLatin1(bar));
+    for (const QString& bar : {QString(Ids::JvToolBar2), QString(Ids::JvPanel1)}) {
+        QWidget* w = wb.widget(bar);
         if (!w) continue;
         for (QToolButton* b : w->findChildren<QToolButton*>()) {
             if (!b->icon().isNull()) continue;

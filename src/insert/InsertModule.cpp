@@ -1,3 +1,4 @@
+#include "core/ComponentIds.h"
 #include "core/EditorSurface.h"
 #include "core/Module.h"
 #include "core/Workbench.h"
@@ -21,8 +22,8 @@ void InsertModule::install(Workbench& wb) {
     (new TextTools(wb, wb.window()))->install();
     InsertIcons::applyMissing(wb);
     // The hints of the two bars themselves, shown over their empty parts.
-    if (QWidget* bar = wb.widget(QStringLiteral("JvToolBar2")))
+    if (QWidget* bar = wb.widget(Ids::JvToolBar2))
         bar->setToolTip(QStringLiteral("Панель HTML"));
-    if (QWidget* panel = wb.widget(QStringLiteral("JvPanel1")))
+    if (QWidget* panel = wb.widget(Ids::JvPanel1))
         panel->setToolTip(QStringLiteral("Панель компонентов"));
 }

@@ -32,15 +32,15 @@ SpecialCommands::SpecialCommands(Workbench& wb, QObject* parent) : QObject(paren
 void SpecialCommands::install() {
     CommandRegistry& c = m_wb.commands();
     // The WizardMode-on branch of "Кнопка"; the table row appends the history line first.
-    c.add(QStringLiteral("cbuttonClickWizard"), [this] { buttonWizard(); });
-    c.add(QStringLiteral("N143Click"), [this] { styleLink(); });
-    c.add(QStringLiteral("N132Click"), [this] { backgroundSound(); });
-    c.add(QStringLiteral("N61Click"), [this] { date(); });
-    c.add(QStringLiteral("N63Click"), [this] { color(); });
-    c.add(QStringLiteral("fileinset1Click"), [this] { filePath(); });
-    c.add(QStringLiteral("N127Click"), [this] { scriptFromFile(); });
-    c.add(QStringLiteral("N55Click"), [this] { metaDefinition(); });
-    c.add(QStringLiteral("Flash1Click"), [this] { flash(); });
+    c.add(QStringLiteral("cbuttonClickWizard"), this, [this] { buttonWizard(); });
+    c.add(QStringLiteral("N143Click"), this, [this] { styleLink(); });
+    c.add(QStringLiteral("N132Click"), this, [this] { backgroundSound(); });
+    c.add(QStringLiteral("N61Click"), this, [this] { date(); });
+    c.add(QStringLiteral("N63Click"), this, [this] { color(); });
+    c.add(QStringLiteral("fileinset1Click"), this, [this] { filePath(); });
+    c.add(QStringLiteral("N127Click"), this, [this] { scriptFromFile(); });
+    c.add(QStringLiteral("N55Click"), this, [this] { metaDefinition(); });
+    c.add(QStringLiteral("Flash1Click"), this, [this] { flash(); });
 }
 
 QString SpecialCommands::dateText(const QDate& date) {

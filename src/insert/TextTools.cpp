@@ -1,10 +1,9 @@
 #include "insert/TextTools.h"
 #include "core/CommandRegistry.h"
 #include "core/EditorSurface.h"
+#include "core/PageDialogs.h"
 #include "core/Workbench.h"
-#include "documents/DocumentDialogs.h"
 #include "insert/HexColor.h"
-#include "insert/OpenRoutine.h"
 #include "insert/Primitives.h"
 #include "platform/Dialogs.h"
 
@@ -34,12 +33,12 @@ QString TextTools::latinLower(const QString& s) {
 
 void TextTools::install() {
     CommandRegistry& c = m_wb.commands();
-    c.add(QStringLiteral("N216Click"), [this] { putTransformed(&TextTools::fileNamePart); });
-    c.add(QStringLiteral("N213Click"), [this] { putTransformed(&TextTools::latinUpper); });
-    c.add(QStringLiteral("N214Click"), [this] { putTransformed(&TextTools::latinLower); });
-    c.add(QStringLiteral("PcolorClick"), [this] { colorText(); });
-    c.add(QStringLiteral("LinkToFile1Click"), [this] { linkToFile(); });
-    c.add(QStringLiteral("N212Click"), [this] { openFileAtCursor(); });
+    c.add(QStringLiteral("N216Click"), this, [this] { putTransformed(&TextTools::fileNamePart); });
+    c.add(QStringLiteral("N213Click"), this, [this] { putTransformed(&TextTools::latinUpper); });
+    c.add(QStringLiteral("N214Click"), this, [this] { putTransformed(&TextTools::latinLower); });
+    c.add(QStringLiteral("PcolorClick"), this, [this] { colorText(); });
+    c.add(QStringLiteral("LinkToFile1Click"), this, [this] { linkToFile(); });
+    c.add(QStringLiteral("N212Click"), this, [this] { openFileAtCursor(); });
 }
 
 void TextTools::putTransformed(QString (*transform)(const QString&)) {
@@ -74,9 +73,16 @@ void TextTools::openFileAtCursor() {
     EditorSurface& ed = m_wb.editor();
     ed.selectWordAtCaret();
     // The main window's open-page dialog, the one "Файл" > "Открыть" shows.
-    Dialogs::FileSpec spec = DocumentDialogs::openDialog();
+    Dialogs::FileSpec spec = PageDialogs::openPage();
     spec.fileName = ed.selectedText();
     const QString path = m_wb.dialogs().openFile(spec);
     if (path.isEmpty()) return;
-    OpenRoutine::open(m_wb, path);
+    // The documents' open routine.
+    if (m_wb.hooks().openDocument) {
+        m_wb.hooks().openDocument(path);
+        return;
+    }
+    m_wb.dialogs().message(
+        QStringLiteral("Не удалось открыть файл \"%1\": открытие документов недоступно.").arg(path),
+        Dialogs::Icon::Error, QStringLiteral("Ошибка"));
 }

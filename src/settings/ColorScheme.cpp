@@ -125,7 +125,7 @@ void ColorScheme::paint(Workbench& wb, const Values& v) {
     for (const char* name : kMenus) {
         const QString n = QString::fromLatin1(name);
         // A menu bar passes the sheet down to every menu it opens.
-        if (auto* bar = qobject_cast<QMenuBar*>(wb.widget(n))) bar->setStyleSheet(menus);
+        if (auto* bar = qobject_cast<QMenuBar*>(wb.findWidget(n))) bar->setStyleSheet(menus);
         else if (QMenu* m = wb.menu(n)) m->setStyleSheet(menus);
     }
     // Both tool panels take the same header.

@@ -28,17 +28,17 @@ void apply(Workbench& wb, int mode) {
 
 const QVector<Group>& groups() {
     static const QVector<Group> table = {
-        {"CheckBox13", "JavaScript", {"JavaScript1", "ToolButton11", "ToolButton57"}, {}},
-        {"CheckBox14", "Meta", {"Meta1", "ToolButton88"}, {}},
+        {"CheckBox13", "JavaScript", {"JavaScript1"}, {}},
+        {"CheckBox14", "Meta", {"Meta1"}, {}},
         {"CheckBox15", "VBScript", {"VBScript1", "N165"}, {}},
-        {"CheckBox16", "Таблицы", {"N44", "ToolButton43"}, {}},
-        {"CheckBox17", "Изображения", {"N10", "ToolButton42"}, {}},
-        {"CheckBox18", "Ссылки", {"N9", "ToolButton41"}, {}},
-        {"CheckBox19", "Списки", {"N50", "ToolButton46"}, {}},
+        {"CheckBox16", "Таблицы", {"N44"}, {}},
+        {"CheckBox17", "Изображения", {"N10"}, {}},
+        {"CheckBox18", "Ссылки", {"N9"}, {}},
+        {"CheckBox19", "Списки", {"N50"}, {}},
         {"CheckBox20", "Символы", {"N114"}, {}},
         {"CheckBox21", "Компоненты", {"N27"}, {"JvPanel1"}},
-        {"CheckBox22", "Мультимедиа", {"N133", "ToolButton56"}, {}},
-        {"CheckBox23", "Заголовки", {"HTitle1", "N142", "ToolButton89"}, {}},
+        {"CheckBox22", "Мультимедиа", {"N133"}, {}},
+        {"CheckBox23", "Заголовки", {"HTitle1", "N142"}, {}},
     };
     return table;
 }

@@ -18,7 +18,8 @@ void apply(Workbench& wb, int mode);
 struct Group {
     const char* box;            // CheckBox13 ... CheckBox23
     const char* caption;
-    QVector<const char*> shown; // items shown when ticked, hidden when not
+    // Menu items shown when ticked, hidden when not; the tool buttons of a menu go with it.
+    QVector<const char*> shown;
     QVector<const char*> enabled; // items enabled when ticked, disabled when not
 };
 const QVector<Group>& groups();

@@ -5,11 +5,11 @@ class QAction;
 class QWidget;
 class Workbench;
 
-// Main-window components by name, as the settings reach them: menu items (named separators
-// included), tool buttons sitting on a tool bar, and plain widgets.
+// Main-window components by name, as the settings reach them: a menu item (a named separator
+// included) or a widget, a tool button through its place on the bar. A name that is neither
+// is logged.
 namespace MainItems {
 QAction* action(Workbench& wb, const QString& name);
-// Shows or hides a menu item, a tool-bar button (through its tool-bar action) or a widget.
 void setShown(Workbench& wb, const QString& name, bool on);
 bool isShown(Workbench& wb, const QString& name);
 void setEnabled(Workbench& wb, const QString& name, bool on);

@@ -84,7 +84,7 @@ MainWindow& AppHarness::form() const { return *m_app->mainWindow(); }
 Workbench& AppHarness::wb() const { return *m_app->mainWindow(); }
 EditorSurface& AppHarness::editor() const { return m_app->mainWindow()->editor(); }
 
-QAction* AppHarness::action(const QString& name) const { return m_app ? form().action(name) : nullptr; }
+QAction* AppHarness::action(const QString& name) const { return m_app ? form().findAction(name) : nullptr; }
 
 QObject* AppHarness::findObject(const QString& name) const {
     if (QAction* a = action(name)) return a;

@@ -1,0 +1,13 @@
+#include "core/WindowFit.h"
+
+#include <algorithm>
+
+QRect WindowFit::fit(const QRect& wanted, const QRect& available, const QSize& defaultSize) {
+    if (!available.isValid()) return wanted;
+    QSize size = wanted.size();
+    if (size.width() <= 0 || size.height() <= 0) size = defaultSize;
+    size = size.boundedTo(available.size());
+    const int x = std::clamp(wanted.x(), available.left(), available.left() + available.width() - size.width());
+    const int y = std::clamp(wanted.y(), available.top(), available.top() + available.height() - size.height());
+    return QRect(QPoint(x, y), size);
+}
