@@ -1,19 +1,19 @@
 // Opening and saving large pages (HTML, 40% Cyrillic, UTF-8) through the documents' own open
 // routine and save, beside the raw read + decode and encode + write of the same bytes.
-#include "support/BenchWorkbench.h"
 #include "documents/Documents.h"
 #include "documents/FileTypes.h"
 #include "platform/Codec.h"
-#include "support/ScriptedDialogs.h"
 #include "platform/TextFile.h"
+#include "support/BenchWorkbench.h"
+#include "support/ScriptedDialogs.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <Qsci/qsciscintilla.h>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -21,13 +21,16 @@ namespace {
 
 QByteArray page(qint64 bytes) {
     // Per line about 40% of the characters are Cyrillic.
-    const QByteArray line = QStringLiteral("<p class=\"row\">Текст страницы с <b>разметкой</b> and some English words, "
-                                           "плюс ещё немного слов: <a href=\"page.html\">ссылка</a></p>\n")
-                                .toUtf8();
+    const QByteArray line =
+        QStringLiteral("<p class=\"row\">Текст страницы с <b>разметкой</b> and some English words, "
+                       "плюс ещё немного слов: <a href=\"page.html\">ссылка</a></p>\n")
+            .toUtf8();
     QByteArray out;
     out.reserve(bytes + line.size());
-    out += "<!DOCTYPE html>\n<html>\n<head><meta charset=\"utf-8\"><title>Большая страница</title></head>\n<body>\n";
-    while (out.size() < bytes) out += line;
+    out += "<!DOCTYPE html>\n<html>\n<head><meta charset=\"utf-8\"><title>Большая "
+           "страница</title></head>\n<body>\n";
+    while (out.size() < bytes)
+        out += line;
     out += "</body>\n</html>\n";
     return out;
 }

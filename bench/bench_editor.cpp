@@ -3,19 +3,21 @@
 #include "core/EditorSurface.h"
 #include "support/BenchWorkbench.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <QApplication>
 #include <QWidget>
+#include <Qsci/qsciscintilla.h>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sys/resource.h>
 
 namespace {
 QString tenMegabytes() {
-    QString line = QStringLiteral("<p class=\"text\">Строка текста with some <b>markup</b> and words, ещё слова.</p>");
+    QString line =
+        QStringLiteral("<p class=\"text\">Строка текста with some <b>markup</b> and words, ещё слова.</p>");
     QString out;
     out.reserve(10 * 1024 * 1024 + line.size() * 2);
-    while (out.size() < 10 * 1024 * 1024) out += line + QStringLiteral("\r\n");
+    while (out.size() < 10 * 1024 * 1024)
+        out += line + QStringLiteral("\r\n");
     return out;
 }
 
@@ -42,7 +44,9 @@ Fixture& fixture() {
     return f;
 }
 
-void peak(benchmark::State& state) { state.counters["peak_rss_MB"] = peakRssMegabytes(); }
+void peak(benchmark::State& state) {
+    state.counters["peak_rss_MB"] = peakRssMegabytes();
+}
 
 void BM_WrapSelection(benchmark::State& state) {
     Fixture& f = fixture();
@@ -62,7 +66,8 @@ void BM_InsertLinesAtCaret(benchmark::State& state) {
     for (auto _ : state) {
         f.middle();
         const int l = f.editor->caretLine();
-        for (int i = 0; i < 5; ++i) f.editor->insertLine(l + i, QStringLiteral("<TR><TD></TD></TR>"));
+        for (int i = 0; i < 5; ++i)
+            f.editor->insertLine(l + i, QStringLiteral("<TR><TD></TD></TR>"));
     }
     peak(state);
 }
@@ -73,7 +78,8 @@ void BM_SelectedText(benchmark::State& state) {
     f.middle();
     const int l = f.editor->caretLine();
     f.editor->select(l, 0, l + 3, 10);
-    for (auto _ : state) benchmark::DoNotOptimize(f.editor->selectedText());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.editor->selectedText());
     peak(state);
 }
 BENCHMARK(BM_SelectedText);

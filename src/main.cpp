@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     QIcon::setThemeName(QStringLiteral("Tango"));
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
 
-    SplashScreen* splash = new SplashScreen(!benchStartup || qEnvironmentVariableIsSet("PAGELOR_BENCH_SPLASH"));
+    SplashScreen* splash =
+        new SplashScreen(!benchStartup || qEnvironmentVariableIsSet("PAGELOR_BENCH_SPLASH"));
     splash->step(0, QStringLiteral("Инициализация"));
 
     InstanceLock lock;

@@ -117,8 +117,10 @@ private slots:
         QCOMPARE(h->editor().caretLine(), line);
         QCOMPARE(h->editor().caretColumn(), history ? 0 : 3);
         QCOMPARE(h->history().size(), history ? 1 : 0);
-        if (history) QCOMPARE(h->lastHistory(), QStringLiteral("Переход на строку"));
-        else QCOMPARE(h->dialogs().asked("message").size(), 1);
+        if (history)
+            QCOMPARE(h->lastHistory(), QStringLiteral("Переход на строку"));
+        else
+            QCOMPARE(h->dialogs().asked("message").size(), 1);
     }
 
     void goToLineCancelled() {
@@ -211,12 +213,24 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("history");
-        QTest::newRow("delete line") << "Ctrl+Y" << "second\r\n" << "Удаление строки";
-        QTest::newRow("delete selection") << "Ctrl+D" << "st\r\nsecond\r\n" << "Удаление текста";
-        QTest::newRow("clear") << "Ctrl+W" << "" << "Очистка текста";
-        QTest::newRow("select all") << "Ctrl+A" << "first\r\nsecond\r\n" << "Выделение текста";
-        QTest::newRow("select word") << "Alt+A" << "first\r\nsecond\r\n" << "Выделение слова";
-        QTest::newRow("end of text") << "Ctrl+End" << "first\r\nsecond\r\n" << "Переход в конец текста";
+        QTest::newRow("delete line") << "Ctrl+Y"
+                                     << "second\r\n"
+                                     << "Удаление строки";
+        QTest::newRow("delete selection") << "Ctrl+D"
+                                          << "st\r\nsecond\r\n"
+                                          << "Удаление текста";
+        QTest::newRow("clear") << "Ctrl+W"
+                               << ""
+                               << "Очистка текста";
+        QTest::newRow("select all") << "Ctrl+A"
+                                    << "first\r\nsecond\r\n"
+                                    << "Выделение текста";
+        QTest::newRow("select word") << "Alt+A"
+                                     << "first\r\nsecond\r\n"
+                                     << "Выделение слова";
+        QTest::newRow("end of text") << "Ctrl+End"
+                                     << "first\r\nsecond\r\n"
+                                     << "Переход в конец текста";
     }
     void shortcutsInTheFocusedEditor() {
         QFETCH(QString, keys);

@@ -26,7 +26,8 @@ struct Installed {
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
         runtime = config.filePath(QStringLiteral("runtime"));
         QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(runtime,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         Registry::overrideRoot(config.filePath(QStringLiteral("Pagelor/registry")));
@@ -43,8 +44,8 @@ struct Installed {
 
 // The first instance is up once its socket is there (a slow machine may take a while).
 void waitUntilRunning(QProcess* p, const QString& runtimeDir) {
-    QTRY_VERIFY_WITH_TIMEOUT(!QDir(runtimeDir).entryList({QStringLiteral("*.sock")}, QDir::System | QDir::Files).isEmpty(),
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !QDir(runtimeDir).entryList({QStringLiteral("*.sock")}, QDir::System | QDir::Files).isEmpty(), 20000);
     QTest::qWait(300);
     QCOMPARE(p->state(), QProcess::Running);
 }
@@ -83,7 +84,8 @@ private slots:
         QCOMPARE(first->state(), QProcess::Running);
         // The first instance took the path and emptied the value.
         Registry key(QString::fromLatin1(InstanceKey::path()));
-        QTRY_COMPARE_WITH_TIMEOUT(key.readString(QStringLiteral("ParamStr1")).value_or(QStringLiteral("?")), QString(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(key.readString(QStringLiteral("ParamStr1")).value_or(QStringLiteral("?")),
+                                  QString(), 20000);
         first->kill();
         first->waitForFinished();
     }

@@ -1,14 +1,14 @@
 // The main window: window state, panels, view commands, history and error console, logs.
-#include "app/TransparencyDialog.h"
 #include "app/MainWindow.h"
+#include "app/TransparencyDialog.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
 #include "platform/Codec.h"
 #include "support/AppHarness.h"
 
 #include <QAction>
-#include <QDir>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMenu>
@@ -28,7 +28,8 @@ const char* const kDefaultWindowIni =
     "[Position]\nLeft=262\nWidth=756\nTop=234\nHeight=555\n"
     "[Visible]\nTemplates=0\nLinks=0\nTags=0\nInfoTag=0\nTemplatesV=0\nLinksV=0\nTagsV=0\nStayOnTop=0\n"
     "BrowserVisible=0\nBrowserVisible2=0\nPluginsPanel=0\n"
-    "[Options]\nDirectory=C:\\\nDirectory2=C:\\\nMask=Страницы HTML\nFileListHeight=234\nBrowserH=110\nBrowserW=434\n";
+    "[Options]\nDirectory=C:\\\nDirectory2=C:\\\nMask=Страницы "
+    "HTML\nFileListHeight=234\nBrowserH=110\nBrowserW=434\n";
 } // namespace
 
 class TestAppShell : public QObject {
@@ -40,8 +41,8 @@ private slots:
         MainWindow& f = h.form();
         QCOMPARE(f.size(), QSize(756, 555));
         QCOMPARE(f.pos(), QPoint(262, 234));
-        for (const char* w : {"PanelScripts", "PanelLinks", "PanelTools", "PanelInfoTag", "Panel1", "PanelHistory",
-                              "Panelerror", "ToolBarPlugins"})
+        for (const char* w : {"PanelScripts", "PanelLinks", "PanelTools", "PanelInfoTag", "Panel1",
+                              "PanelHistory", "Panelerror", "ToolBarPlugins"})
             QVERIFY2(h.widget(QString::fromLatin1(w))->isHidden(), w);
         QCOMPARE(h.widget("Panel1")->property("designHeight").toInt(), 110);
         QCOMPARE(h.widget("Panel1")->property("designWidth").toInt(), 434);
@@ -80,7 +81,8 @@ private slots:
     void brokenWindowIniGivesDefaults_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("garbage") << QByteArray("\x01\x02\xff[[[=\n==\nLeft\n", 17);
-        QTest::newRow("not integers") << QByteArray("[Position]\r\nLeft=abc\r\nWidth=True\r\n[Visible]\r\nLinksV=yes\r\n");
+        QTest::newRow("not integers")
+            << QByteArray("[Position]\r\nLeft=abc\r\nWidth=True\r\n[Visible]\r\nLinksV=yes\r\n");
         QByteArray big(2 * 1024 * 1024, 'x');
         QTest::newRow("two megabytes without lines") << big;
     }
@@ -129,15 +131,24 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("widget");
         QTest::addColumn<bool>("startsVisible");
-        QTest::newRow("tool bar") << "vistoolbar1" << "ToolBar1" << true;
-        QTest::newRow("html bar") << "HTML2" << "JvToolBar2" << true;
-        QTest::newRow("components") << "viscomp" << "JvPanel1" << true;
-        QTest::newRow("status bar") << "visstatusbar1" << "StatusBar1" << true;
-        QTest::newRow("plugin bar") << "PlugPanel1" << "ToolBarPlugins" << false;
-        QTest::newRow("tools") << "WindowTag" << "PanelTools" << false;
-        QTest::newRow("templates") << "ScriptsWindow1" << "PanelScripts" << false;
-        QTest::newRow("links") << "WindowLinks" << "PanelLinks" << false;
-        QTest::newRow("inline browser") << "BrowserVisible1" << "Panel1" << false;
+        QTest::newRow("tool bar") << "vistoolbar1"
+                                  << "ToolBar1" << true;
+        QTest::newRow("html bar") << "HTML2"
+                                  << "JvToolBar2" << true;
+        QTest::newRow("components") << "viscomp"
+                                    << "JvPanel1" << true;
+        QTest::newRow("status bar") << "visstatusbar1"
+                                    << "StatusBar1" << true;
+        QTest::newRow("plugin bar") << "PlugPanel1"
+                                    << "ToolBarPlugins" << false;
+        QTest::newRow("tools") << "WindowTag"
+                               << "PanelTools" << false;
+        QTest::newRow("templates") << "ScriptsWindow1"
+                                   << "PanelScripts" << false;
+        QTest::newRow("links") << "WindowLinks"
+                               << "PanelLinks" << false;
+        QTest::newRow("inline browser") << "BrowserVisible1"
+                                        << "Panel1" << false;
     }
     void viewTogglesFollowTheirCheckMarks() {
         QFETCH(QString, item);
@@ -164,7 +175,9 @@ private slots:
             check->click();
             track->setValue(0);
             if (h.form().windowOpacity() != 0.0) return -2;
-            if (group->title() != QStringLiteral("Прозрачность (0)") || track->toolTip() != QStringLiteral("0")) return -3;
+            if (group->title() != QStringLiteral("Прозрачность (0)") ||
+                track->toolTip() != QStringLiteral("0"))
+                return -3;
             static_cast<TransparencyDialog*>(d)->cancelOpacity(); // Отмена
             return int(d->result());
         });
@@ -271,36 +284,79 @@ private slots:
         AppHarness h;
         h.start();
         QStringList captions;
-        for (QAction* a : h.form().menuBarFor("JvMainMenu1")->actions()) captions << a->text();
-        QCOMPARE(captions, (QStringList{"Файл", "Правка", "Вид", "Вставка", "Стиль", "Проект", "Средства", "Опции",
-                                        "Помощь"}));
+        for (QAction* a : h.form().menuBarFor("JvMainMenu1")->actions())
+            captions << a->text();
+        QCOMPARE(captions, (QStringList{"Файл", "Правка", "Вид", "Вставка", "Стиль", "Проект", "Средства",
+                                        "Опции", "Помощь"}));
     }
 
     void menuItemsHaveTheirCaptionsAndShortcuts_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
-        QTest::newRow("undo") << "undo1" << "Отменить" << "Ctrl+Z";
-        QTest::newRow("redo") << "redo1" << "Вернуть" << "Ctrl+Alt+Z";
-        QTest::newRow("cut") << "cut1" << "Вырезать" << "Ctrl+X";
-        QTest::newRow("delete") << "delete1" << "Удалить" << "Ctrl+D";
-        QTest::newRow("find") << "find1" << "Найти..." << "Ctrl+F";
-        QTest::newRow("find next") << "findnext1" << "Найти далее" << "F3";
-        QTest::newRow("replace") << "replace1" << "Заменить..." << "Ctrl+Alt+R";
-        QTest::newRow("go to") << "N93" << "Перейти..." << "";
-        QTest::newRow("delete line") << "Delline1" << "Удалить строку" << "Ctrl+Y";
-        QTest::newRow("clear") << "clear1" << "Очистить" << "Ctrl+W";
-        QTest::newRow("select word") << "SelWord1" << "Выделить слово" << "Alt+A";
-        QTest::newRow("select all") << "selectAll1" << "Выделить все" << "Ctrl+A";
-        QTest::newRow("end of text") << "EndText1" << "В конец текста" << "Ctrl+End";
-        QTest::newRow("templates window") << "ScriptsWindow1" << "Окно шаблонов" << "F7";
-        QTest::newRow("links window") << "WindowLinks" << "Окно ссылок" << "F4";
-        QTest::newRow("history") << "N192" << "История событий" << "";
-        QTest::newRow("console") << "N217" << "Консоль ошибок" << "";
-        QTest::newRow("stay on top") << "AlwOnTop1" << "Поверх всех окон" << "";
-        QTest::newRow("transparency") << "AlphaBlend1" << "Прозрачность..." << "";
-        QTest::newRow("read only") << "Readonly1" << "Только чтение" << "";
-        QTest::newRow("exit") << "exit1" << "Выход" << "Alt+F4";
+        QTest::newRow("undo") << "undo1"
+                              << "Отменить"
+                              << "Ctrl+Z";
+        QTest::newRow("redo") << "redo1"
+                              << "Вернуть"
+                              << "Ctrl+Alt+Z";
+        QTest::newRow("cut") << "cut1"
+                             << "Вырезать"
+                             << "Ctrl+X";
+        QTest::newRow("delete") << "delete1"
+                                << "Удалить"
+                                << "Ctrl+D";
+        QTest::newRow("find") << "find1"
+                              << "Найти..."
+                              << "Ctrl+F";
+        QTest::newRow("find next") << "findnext1"
+                                   << "Найти далее"
+                                   << "F3";
+        QTest::newRow("replace") << "replace1"
+                                 << "Заменить..."
+                                 << "Ctrl+Alt+R";
+        QTest::newRow("go to") << "N93"
+                               << "Перейти..."
+                               << "";
+        QTest::newRow("delete line") << "Delline1"
+                                     << "Удалить строку"
+                                     << "Ctrl+Y";
+        QTest::newRow("clear") << "clear1"
+                               << "Очистить"
+                               << "Ctrl+W";
+        QTest::newRow("select word") << "SelWord1"
+                                     << "Выделить слово"
+                                     << "Alt+A";
+        QTest::newRow("select all") << "selectAll1"
+                                    << "Выделить все"
+                                    << "Ctrl+A";
+        QTest::newRow("end of text") << "EndText1"
+                                     << "В конец текста"
+                                     << "Ctrl+End";
+        QTest::newRow("templates window") << "ScriptsWindow1"
+                                          << "Окно шаблонов"
+                                          << "F7";
+        QTest::newRow("links window") << "WindowLinks"
+                                      << "Окно ссылок"
+                                      << "F4";
+        QTest::newRow("history") << "N192"
+                                 << "История событий"
+                                 << "";
+        QTest::newRow("console") << "N217"
+                                 << "Консоль ошибок"
+                                 << "";
+        QTest::newRow("stay on top") << "AlwOnTop1"
+                                     << "Поверх всех окон"
+                                     << "";
+        QTest::newRow("transparency") << "AlphaBlend1"
+                                      << "Прозрачность..."
+                                      << "";
+        QTest::newRow("read only") << "Readonly1"
+                                   << "Только чтение"
+                                   << "";
+        QTest::newRow("exit") << "exit1"
+                              << "Выход"
+                              << "Alt+F4";
     }
     void menuItemsHaveTheirCaptionsAndShortcuts() {
         QFETCH(QString, name);

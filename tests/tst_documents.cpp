@@ -122,11 +122,16 @@ void TestDocuments::openAsksNothingAndKeepsModified() {
 void TestDocuments::openFailureChangesNothing_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reasonPart");
-    QTest::newRow("missing") << "missing" << "Не удалось открыть файл";
-    QTest::newRow("folder") << "folder" << "это папка";
-    QTest::newRow("binary png") << "png" << "двоичные данные";
-    QTest::newRow("binary utf16") << "utf16" << "двоичные данные";
-    QTest::newRow("huge") << "huge" << "слишком большой";
+    QTest::newRow("missing") << "missing"
+                             << "Не удалось открыть файл";
+    QTest::newRow("folder") << "folder"
+                            << "это папка";
+    QTest::newRow("binary png") << "png"
+                                << "двоичные данные";
+    QTest::newRow("binary utf16") << "utf16"
+                                  << "двоичные данные";
+    QTest::newRow("huge") << "huge"
+                          << "слишком большой";
 }
 
 void TestDocuments::openFailureChangesNothing() {
@@ -154,7 +159,8 @@ void TestDocuments::openFailureChangesNothing() {
             dropOn(&h->form(), {path});
         }
         QCOMPARE(h->dialogs().messages().size(), 1);
-        QVERIFY2(h->dialogs().messages().first().contains(reasonPart), qPrintable(h->dialogs().messages().first()));
+        QVERIFY2(h->dialogs().messages().first().contains(reasonPart),
+                 qPrintable(h->dialogs().messages().first()));
         QCOMPARE(h->text(), defaultPageText());
         QCOMPARE(h->wb().currentFileName(), Workbench::untitledName());
         QCOMPARE(h->form().windowTitle(), QStringLiteral("Страница.html - Pagelor"));
@@ -172,8 +178,9 @@ void TestDocuments::openDialogSpec() {
     QCOMPARE(asked[0].file.title, QStringLiteral("Открыть веб-страницу"));
     const QStringList filters = asked[0].file.filter.split(QStringLiteral(";;"));
     QCOMPARE(filters.size(), 12);
-    QCOMPARE(filters[0], QStringLiteral("Поддерживаемые форматы (*.html *.htm *.php *.xhtml *.wml *.pl *.pm *.cgi "
-                                        "*.php3 *.jsl *.hta *.css)"));
+    QCOMPARE(filters[0],
+             QStringLiteral("Поддерживаемые форматы (*.html *.htm *.php *.xhtml *.wml *.pl *.pm *.cgi "
+                            "*.php3 *.jsl *.hta *.css)"));
     QCOMPARE(filters[4], QStringLiteral("Веб-страница PHP (*.php *.php3)"));
     QCOMPARE(filters[9], QStringLiteral("JavaScript (*.js *.jsl *.jsk)"));
     QCOMPARE(filters[11], QStringLiteral("Все файлы (*)"));
@@ -251,7 +258,7 @@ void TestDocuments::statusTextWhileWorking() {
 
 void TestDocuments::newPage_data() {
     QTest::addColumn<bool>("modified");
-    QTest::addColumn<int>("answer"); // 0: no prompt expected
+    QTest::addColumn<int>("answer");     // 0: no prompt expected
     QTest::addColumn<QString>("saveTo"); // "" cancels the save dialog, "bad" fails the write
     QTest::addColumn<bool>("built");
     QTest::newRow("unmodified") << false << 0 << "" << true;
@@ -305,7 +312,8 @@ void TestDocuments::newPage() {
         QVERIFY(h->editor().isModified());
         QCOMPARE(h->history().size(), historyBefore);
     }
-    if (!saveTo.isEmpty() && saveTo != QLatin1String("bad")) QCOMPARE(Codec::decode1251(h->readFile(saveTo)), before);
+    if (!saveTo.isEmpty() && saveTo != QLatin1String("bad"))
+        QCOMPARE(Codec::decode1251(h->readFile(saveTo)), before);
     if (saveTo == QLatin1String("bad")) QCOMPARE(h->dialogs().messages().size(), 1);
 }
 
@@ -341,8 +349,10 @@ void TestDocuments::newPageWizard() {
     // With one, the text is left to it; the wizard is put in its new-page mode first.
     QStringList steps;
     QObject stepsOwner;
-    h->wb().commands().add(QStringLiteral("PageWizardNewPageMode"), &stepsOwner, [&] { steps << QStringLiteral("mode"); });
-    h->wb().commands().add(QStringLiteral("PageWizardShow"), &stepsOwner, [&] { steps << QStringLiteral("show"); });
+    h->wb().commands().add(QStringLiteral("PageWizardNewPageMode"), &stepsOwner,
+                           [&] { steps << QStringLiteral("mode"); });
+    h->wb().commands().add(QStringLiteral("PageWizardShow"), &stepsOwner,
+                           [&] { steps << QStringLiteral("show"); });
     h->setText(QStringLiteral("мой текст"));
     const int historyBefore = h->history().size();
     QVERIFY(h->trigger(QStringLiteral("new1")));
@@ -365,8 +375,9 @@ void TestDocuments::saveUntitledRunsSaveAs() {
     QCOMPARE(saves[0].file.defaultSuffix, QStringLiteral("html"));
     QCOMPARE(saves[0].file.directory, QString()); // no project: the dialog's own folder
     QCOMPARE(saves[0].file.filter.split(QStringLiteral(";;")),
-             QStringList({"Веб-страница HTML (*.html)", "Веб-страница HTM (*.htm)", "Веб-страница PHP (*.php)",
-                          "Веб-страница Perl (*.pl)", "HTML приложение (*.hta)", "Java (*.java)", "Все файлы (*)"}));
+             QStringList({"Веб-страница HTML (*.html)", "Веб-страница HTM (*.htm)",
+                          "Веб-страница PHP (*.php)", "Веб-страница Perl (*.pl)", "HTML приложение (*.hta)",
+                          "Java (*.java)", "Все файлы (*)"}));
     QVERIFY(h->fileExists(QStringLiteral("style.css")));
     QCOMPARE(h->wb().currentFileName(), path);
     QCOMPARE(h->wb().statusText(0), path);
@@ -380,7 +391,8 @@ void TestDocuments::saveUntitledRunsSaveAs() {
     // With a project open the dialog starts in the project folder.
     Documents::of(h->wb())->setProjectFolder(h->path(QStringLiteral("site")));
     h->trigger(QStringLiteral("saveas1"));
-    QCOMPARE(h->dialogs().asked(QStringLiteral("saveFile")).value(1).file.directory, h->path(QStringLiteral("site")));
+    QCOMPARE(h->dialogs().asked(QStringLiteral("saveFile")).value(1).file.directory,
+             h->path(QStringLiteral("site")));
 }
 
 void TestDocuments::saveKeepsOldFileOnFailure() {
@@ -474,7 +486,8 @@ void TestDocuments::closeQuery() {
     QCOMPARE(h->dialogs().asked(QStringLiteral("ask")).size(), answer ? 1 : 0);
     QCOMPARE(h->text(), before);
     if (!closes) QVERIFY(h->editor().isModified());
-    if (!saveTo.isEmpty() && saveTo != QLatin1String("bad")) QCOMPARE(Codec::decode1251(h->readFile(saveTo)), before);
+    if (!saveTo.isEmpty() && saveTo != QLatin1String("bad"))
+        QCOMPARE(Codec::decode1251(h->readFile(saveTo)), before);
 }
 
 void TestDocuments::droppedFiles() {
@@ -545,7 +558,8 @@ void TestDocuments::commandLineFile() {
     QCOMPARE(h->wb().currentFileName(), path);
     QCOMPARE(h->editor().highlighter(), H::Perl);
     QCOMPARE(h->form().windowTitle(), QStringLiteral("cmd.pl - Pagelor"));
-    for (const QString& line : h->history()) QVERIFY(!line.startsWith(QStringLiteral("Открыт файл")));
+    for (const QString& line : h->history())
+        QVERIFY(!line.startsWith(QStringLiteral("Открыт файл")));
 }
 
 // A command-line file that exists but cannot be read as text leaves the default page.
@@ -557,7 +571,8 @@ void TestDocuments::commandLineFileUnreadable() {
     QCOMPARE(h->text(), defaultPageText());
     QCOMPARE(h->wb().currentFileName(), Workbench::untitledName());
     QCOMPARE(h->form().windowTitle(), QStringLiteral("Страница.html - Pagelor"));
-    for (const QString& line : h->history()) QVERIFY(!line.startsWith(QStringLiteral("Открыт файл")));
+    for (const QString& line : h->history())
+        QVERIFY(!line.startsWith(QStringLiteral("Открыт файл")));
 }
 
 QTEST_MAIN(TestDocuments)

@@ -44,7 +44,8 @@ public:
 
 inline QByteArray allBytes() {
     QByteArray b;
-    for (int i = 0; i < 256; ++i) b.append(char(i));
+    for (int i = 0; i < 256; ++i)
+        b.append(char(i));
     return b;
 }
 
@@ -76,7 +77,8 @@ private:
 inline void dropOn(QWidget* target, const QStringList& paths) {
     QMimeData mime;
     QList<QUrl> urls;
-    for (const QString& p : paths) urls << QUrl::fromLocalFile(p);
+    for (const QString& p : paths)
+        urls << QUrl::fromLocalFile(p);
     mime.setUrls(urls);
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);

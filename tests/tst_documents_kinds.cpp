@@ -66,7 +66,8 @@ void TestDocumentsKinds::fileTypes_data() {
     };
     for (const auto& r : rows)
         for (const QString& ext : QString::fromLatin1(r.names).split(QLatin1Char(' ')))
-            QTest::newRow(qPrintable(ext)) << QStringLiteral("/tmp/notes") + ext << r.kind << QString::fromLatin1(r.language);
+            QTest::newRow(qPrintable(ext))
+                << QStringLiteral("/tmp/notes") + ext << r.kind << QString::fromLatin1(r.language);
     QTest::newRow("no extension") << "Моя страница" << H::SQL << "-";
     QTest::newRow("dot in folder") << "/tmp/site.php/readme" << H::SQL << "-";
 }
@@ -91,11 +92,21 @@ void TestDocumentsKinds::fileKinds_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("history");
-    const char* items[] = {"N99", "N100", "FAQ1", "FeedBackForm1", "HTML4011", "HTML401Strict1",
-                           "HTML401Transitional1", "XHTML101", "XHTML10Strict1", "XHTML1", "HTML4"};
-    const char* files[] = {"Simple Page.htm", "Empty Page.htm", "FAQ Page.htm", "Feedback Form.htm",
-                           "HTML 4.01.htm", "HTML 4.01 Strict.htm", "HTML 4.01 Frameset.htm", "XHTML 1.0.htm",
-                           "XHTML 1.0 Strict.htm", "XHTML 1.1.htm", "HTMLApplication.hta"};
+    const char* items[] = {"N99",
+                           "N100",
+                           "FAQ1",
+                           "FeedBackForm1",
+                           "HTML4011",
+                           "HTML401Strict1",
+                           "HTML401Transitional1",
+                           "XHTML101",
+                           "XHTML10Strict1",
+                           "XHTML1",
+                           "HTML4"};
+    const char* files[] = {"Simple Page.htm",        "Empty Page.htm",     "FAQ Page.htm",
+                           "Feedback Form.htm",      "HTML 4.01.htm",      "HTML 4.01 Strict.htm",
+                           "HTML 4.01 Frameset.htm", "XHTML 1.0.htm",      "XHTML 1.0 Strict.htm",
+                           "XHTML 1.1.htm",          "HTMLApplication.hta"};
     for (int i = 0; i < 11; ++i) {
         const bool hta = i == 10;
         QTest::newRow(items[i]) << items[i] << files[i] << (hta ? "Приложение HTML.hta" : "Страница.htm")
@@ -135,9 +146,14 @@ void TestDocumentsKinds::builtInKinds_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("history");
     QTest::addColumn<QString>("extension");
-    QTest::newRow("PHP1") << "PHP1" << 14 << "Страница.php" << H::PHP << "PHP" << "Создана PHP страница" << "php";
-    QTest::newRow("Perl1") << "Perl1" << 5 << "Страница.pl" << H::Perl << "Perl" << "Создана Perl страница" << "pl";
-    QTest::newRow("Java1") << "Java1" << 11 << "Без имени.java" << H::Java << "SQL" << "Создан новый JAVA документ"
+    QTest::newRow("PHP1") << "PHP1" << 14 << "Страница.php" << H::PHP << "PHP"
+                          << "Создана PHP страница"
+                          << "php";
+    QTest::newRow("Perl1") << "Perl1" << 5 << "Страница.pl" << H::Perl << "Perl"
+                           << "Создана Perl страница"
+                           << "pl";
+    QTest::newRow("Java1") << "Java1" << 11 << "Без имени.java" << H::Java << "SQL"
+                           << "Создан новый JAVA документ"
                            << "java";
 }
 
@@ -160,7 +176,8 @@ void TestDocumentsKinds::builtInKinds() {
     QCOMPARE(h->lastHistory(), history);
     QVERIFY(h->action(QStringLiteral("save1"))->isEnabled());
     if (item == QLatin1String("PHP1")) {
-        QCOMPARE(h->editor().line(0), QStringLiteral("<!DOCTYPE html PUBLIC\"-//W3C//DTD HTML 4.0 Transitional//EN\">"));
+        QCOMPARE(h->editor().line(0),
+                 QStringLiteral("<!DOCTYPE html PUBLIC\"-//W3C//DTD HTML 4.0 Transitional//EN\">"));
         QCOMPARE(h->editor().line(3), QStringLiteral(" <TITLE> Страница </TITLE>"));
         QCOMPARE(h->editor().line(9), QStringLiteral("print \"Hello World!\""));
     } else if (item == QLatin1String("Perl1")) {
@@ -198,7 +215,8 @@ void TestDocumentsKinds::missingPageFile() {
     QCOMPARE(h->wb().currentFileName(), Workbench::untitledName());
     QCOMPARE(h->history(), historyBefore);
     h->trigger(QStringLiteral("saveas1"));
-    QCOMPARE(h->dialogs().asked(QStringLiteral("saveFile")).value(0).file.defaultSuffix, QStringLiteral("html"));
+    QCOMPARE(h->dialogs().asked(QStringLiteral("saveFile")).value(0).file.defaultSuffix,
+             QStringLiteral("html"));
     // An empty page file gives an empty editor under the kind's name.
     h->writeFile(QStringLiteral("Data/Templates/Empty Page.htm"), QByteArray());
     h->editor().setHighlighter(H::Perl);
@@ -208,7 +226,8 @@ void TestDocumentsKinds::missingPageFile() {
     QCOMPARE(h->editor().highlighter(), H::HTML);
     h->dialogs().clear();
     h->trigger(QStringLiteral("saveas1"));
-    QCOMPARE(h->dialogs().asked(QStringLiteral("saveFile")).value(0).file.defaultSuffix, QStringLiteral("htm"));
+    QCOMPARE(h->dialogs().asked(QStringLiteral("saveFile")).value(0).file.defaultSuffix,
+             QStringLiteral("htm"));
 }
 
 void TestDocumentsKinds::templatesAreValid1251Pages() {
@@ -349,7 +368,8 @@ void TestDocumentsKinds::properties() {
     QVERIFY(h->trigger(QStringLiteral("properties1")));
     QCOMPARE(h->dialogs().asked(QStringLiteral("exec")).value(0).text, QStringLiteral("DocumentPropertiesF"));
     QHash<QString, QString> map;
-    for (const auto& [k, v] : rows) map.insert(k, v);
+    for (const auto& [k, v] : rows)
+        map.insert(k, v);
     QCOMPARE(map.value(QStringLiteral("Имя:")), QStringLiteral("props.html"));
     QCOMPARE(map.value(QStringLiteral("Размер:")), QStringLiteral("18 байт"));
     QCOMPARE(map.value(QStringLiteral("Кодировка:")), QStringLiteral("UTF-8"));

@@ -3,12 +3,12 @@
 #include "core/EditorSurface.h"
 #include "core/TagPairMatcher.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
-#include <memory>
 #include <QTest>
+#include <Qsci/qsciscintilla.h>
+#include <memory>
 
 class TestEditorSurface : public QObject {
     Q_OBJECT
@@ -48,14 +48,15 @@ private slots:
         QStringList captions;
         for (QAction* a : menu->actions())
             if (!a->isSeparator()) captions << a->text().remove(QLatin1Char('&'));
-        QCOMPARE(captions, (QStringList{"Отменить", "Повторить", "Вырезать", "Копировать", "Вставить", "Удалить",
-                                        "Выделить все"}));
+        QCOMPARE(captions, (QStringList{"Отменить", "Повторить", "Вырезать", "Копировать", "Вставить",
+                                        "Удалить", "Выделить все"}));
     }
 
     void linesInsertedAtCaretStandAboveInOrder() {
         m_ed->setText(QStringLiteral("a\r\nb\r\nc\r\n"));
         m_ed->setCaret(1, 1);
-        for (int i = 0; i < 5; ++i) m_ed->insertLine(m_ed->caretLine() + i, QString::number(i));
+        for (int i = 0; i < 5; ++i)
+            m_ed->insertLine(m_ed->caretLine() + i, QString::number(i));
         QCOMPARE(m_ed->lines(), (QStringList{"a", "0", "1", "2", "3", "4", "b", "c"}));
         QCOMPARE(m_ed->caretLine(), 1);
         QCOMPARE(m_ed->caretColumn(), 1);
@@ -77,7 +78,8 @@ private slots:
         QTest::keyClick(sci, Qt::Key_Return);
         QVERIFY(m_ed->canUndo()); // the history the load must drop
         QVERIFY(m_ed->isModified());
-        const QStringList loaded{QStringLiteral("<HTML>"), QStringLiteral("<BODY>"), QStringLiteral("</HTML>")};
+        const QStringList loaded{QStringLiteral("<HTML>"), QStringLiteral("<BODY>"),
+                                 QStringLiteral("</HTML>")};
         if (newPage) m_ed->clearLines();
         m_ed->setLines(loaded);
         QVERIFY(!m_ed->canUndo());
@@ -164,7 +166,8 @@ private slots:
         QFETCH(int, col);
         m_ed->setLineEnd(lf ? EditorSurface::LineEnd::Lf : EditorSurface::LineEnd::CrLf);
         const QString eol = lf ? QStringLiteral("\n") : QStringLiteral("\r\n");
-        m_ed->setText(QStringLiteral("abc") + eol + QStringLiteral("def") + eol + QStringLiteral("ёжик") + eol);
+        m_ed->setText(QStringLiteral("abc") + eol + QStringLiteral("def") + eol + QStringLiteral("ёжик") +
+                      eol);
         m_ed->setSelectionStart(offset);
         QCOMPARE(m_ed->caretLine(), line);
         QCOMPARE(m_ed->caretColumn(), col);
@@ -263,7 +266,8 @@ private slots:
 
     void completionTemplateExpands() {
         int caret = -1;
-        const QString t = CompletionPopup::expand(QStringLiteral("case | of/n  : ;/nend;/n"), QStringLiteral("\r\n"), &caret);
+        const QString t = CompletionPopup::expand(QStringLiteral("case | of/n  : ;/nend;/n"),
+                                                  QStringLiteral("\r\n"), &caret);
         QCOMPARE(t, QStringLiteral("case  of\r\n  : ;\r\nend;\r\n"));
         QCOMPARE(caret, 5);
         m_ed->setCompletionTemplates({QStringLiteral("fors==for (no begin/end)==for | :=  to  do/n")});
@@ -282,7 +286,8 @@ private slots:
     // A large document takes a new highlighter without being styled at once, and is styled right.
     void highlighterOnALargeDocument() {
         QString big;
-        while (big.size() < 400 * 1024) big += QStringLiteral("<b class=\"x\">текст</b> <!-- c -->\r\n");
+        while (big.size() < 400 * 1024)
+            big += QStringLiteral("<b class=\"x\">текст</b> <!-- c -->\r\n");
         m_ed->setHighlighter(EditorSurface::Highlighter::None);
         m_ed->setText(big);
         m_ed->setHighlighter(EditorSurface::Highlighter::HTML);

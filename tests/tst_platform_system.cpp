@@ -575,7 +575,8 @@ void TestPlatformSystem::windowsFontsResolveToLookAlikes_data() {
                                  << "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf";
     QTest::newRow("Tahoma") << "Tahoma" << QStringList{"Tahoma", "DejaVu Sans", "Liberation Sans"}
                             << "/usr/share/wine/fonts/tahoma.ttf";
-    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << QStringList{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << QStringList{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}
                                    << "/usr/share/wine/fonts/ms_sans_serif.ttf";
 }
 
@@ -586,8 +587,10 @@ void TestPlatformSystem::windowsFontsResolveToLookAlikes() {
     WindowsFonts::install();
     const QString got = QFontInfo(QFont(family)).family();
     // With the packages the program depends on, the metric-compatible font itself.
-    if (QFileInfo::exists(needs)) QCOMPARE(got, acceptable.first());
-    else QVERIFY2(acceptable.contains(got), qPrintable(got));
+    if (QFileInfo::exists(needs))
+        QCOMPARE(got, acceptable.first());
+    else
+        QVERIFY2(acceptable.contains(got), qPrintable(got));
 }
 
 QTEST_MAIN(TestPlatformSystem)

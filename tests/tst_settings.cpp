@@ -1,12 +1,12 @@
 // Settings.ini: first start, round trip, the keys that act at start-up, garbage, a failed save.
-#include "support/AppHarness.h"
-#include "tst_settings_fixture.h"
 #include "app/MainWindow.h"
 #include "core/EditorSurface.h"
 #include "core/SettingsView.h"
 #include "core/Workbench.h"
 #include "platform/Codec.h"
 #include "platform/IniFile.h"
+#include "support/AppHarness.h"
+#include "tst_settings_fixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,7 +21,9 @@
 using namespace SettingsTest;
 
 namespace {
-QByteArray ini(const QString& body) { return Codec::encode1251(QStringLiteral("[Settings]\r\n") + body); }
+QByteArray ini(const QString& body) {
+    return Codec::encode1251(QStringLiteral("[Settings]\r\n") + body);
+}
 
 bool checked(const char* box) {
     auto* b = opt<QAbstractButton>(box);
@@ -118,7 +120,8 @@ void TestSettings::nonDefaultValuesRoundTrip() {
     h.stop();
 
     QHash<QString, QString> v;
-    for (const auto& kv : entries(h.readFile("Settings.ini"))) v.insert(kv.first, kv.second);
+    for (const auto& kv : entries(h.readFile("Settings.ini")))
+        v.insert(kv.first, kv.second);
     QCOMPARE(v.value("MultiLineTempl"), QStringLiteral("1"));
     QCOMPARE(v.value("SmartTab"), QStringLiteral("0"));
     QCOMPARE(v.value("VIS3"), QStringLiteral("0"));
@@ -145,12 +148,15 @@ void TestSettings::nonDefaultValuesRoundTrip() {
 
 void TestSettings::typedGettersReadTheirKeys() {
     AppHarness h;
-    h.writeFile("Settings.ini", ini(QStringLiteral(
-        "Wizard=0\r\nCloseQuery=0\r\nNewPageOnStartWizard=1\r\nDragDrop=0\r\nStartWizard=1\r\nOpenWizard=1\r\nSyntax=1\r\n"
-        "LoadPlugins=0\r\nPagesMask=*.php\r\nUserMask=*.txt\r\nUserDir=/tmp/шаблоны\r\nUserName=Иван\r\n"
-        "UserEMail=ivan@example.org\r\nUtEnabled=1\r\nUt3=1\r\nUt3Name=Три\r\nUt3Path=/bin/three\r\n"
-        "Browser4=1\r\nBrowser4Name=Четыре\r\nBrowser4Path=/bin/four\r\nSyntaxType=PHP\r\n"
-        "Font=DejaVu Sans Mono\r\n")));
+    h.writeFile(
+        "Settings.ini",
+        ini(QStringLiteral(
+            "Wizard=0\r\nCloseQuery=0\r\nNewPageOnStartWizard=1\r\nDragDrop=0\r\nStartWizard=1\r\nOpenWizard="
+            "1\r\nSyntax=1\r\n"
+            "LoadPlugins=0\r\nPagesMask=*.php\r\nUserMask=*.txt\r\nUserDir=/tmp/шаблоны\r\nUserName=Иван\r\n"
+            "UserEMail=ivan@example.org\r\nUtEnabled=1\r\nUt3=1\r\nUt3Name=Три\r\nUt3Path=/bin/three\r\n"
+            "Browser4=1\r\nBrowser4Name=Четыре\r\nBrowser4Path=/bin/four\r\nSyntaxType=PHP\r\n"
+            "Font=DejaVu Sans Mono\r\n")));
     h.start();
     const SettingsView& s = h.wb().settings();
     QVERIFY(!s.wizardMode());
@@ -191,16 +197,26 @@ void TestSettings::keysThatActAtStartup_data() {
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("component");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("VIS6=0 hides the link menu") << "VIS6=0" << "N9" << false;
-    QTest::newRow("VIS6=0 hides the link button") << "VIS6=0" << "ToolButton41" << false;
-    QTest::newRow("VIS11=0 hides the heading separator") << "VIS11=0" << "N142" << false;
-    QTest::newRow("ToolBar=0") << "ToolBar=0" << "ToolBar1" << false;
-    QTest::newRow("Syntax=1 shows the refresh button") << "Syntax=1" << "ToolButtonSyntax" << true;
-    QTest::newRow("Browser1=1 shows b1") << "Browser1=1" << "b1" << true;
-    QTest::newRow("Browser1=1 shows sepopen") << "Browser1=1" << "sepopen" << true;
-    QTest::newRow("Browser2=1 leaves sepopen") << "Browser2=1" << "sepopen" << false;
-    QTest::newRow("UtEnabled=1 shows seputil") << "UtEnabled=1" << "seputil" << true;
-    QTest::newRow("True is read as missing") << "VIS6=True" << "N9" << true;
+    QTest::newRow("VIS6=0 hides the link menu") << "VIS6=0"
+                                                << "N9" << false;
+    QTest::newRow("VIS6=0 hides the link button") << "VIS6=0"
+                                                  << "ToolButton41" << false;
+    QTest::newRow("VIS11=0 hides the heading separator") << "VIS11=0"
+                                                         << "N142" << false;
+    QTest::newRow("ToolBar=0") << "ToolBar=0"
+                               << "ToolBar1" << false;
+    QTest::newRow("Syntax=1 shows the refresh button") << "Syntax=1"
+                                                       << "ToolButtonSyntax" << true;
+    QTest::newRow("Browser1=1 shows b1") << "Browser1=1"
+                                         << "b1" << true;
+    QTest::newRow("Browser1=1 shows sepopen") << "Browser1=1"
+                                              << "sepopen" << true;
+    QTest::newRow("Browser2=1 leaves sepopen") << "Browser2=1"
+                                               << "sepopen" << false;
+    QTest::newRow("UtEnabled=1 shows seputil") << "UtEnabled=1"
+                                               << "seputil" << true;
+    QTest::newRow("True is read as missing") << "VIS6=True"
+                                             << "N9" << true;
 }
 
 void TestSettings::keysThatActAtStartup() {
@@ -269,7 +285,8 @@ void TestSettings::schemeIndexPastTheEnd() {
     AppHarness h;
     h.writeFile("Settings.ini", ini(QStringLiteral("Scheme=99\r\nBrowser1Name=Веб\r\n")));
     h.start();
-    QCOMPARE(h.dialogs().messages(), QStringList{QStringLiteral("Цветовая схема не выбрана, либо она отсутствует!")});
+    QCOMPARE(h.dialogs().messages(),
+             QStringList{QStringLiteral("Цветовая схема не выбрана, либо она отсутствует!")});
     QCOMPARE(h.action("b1")->text(), QStringLiteral("Веб")); // the load went on
     h.stop();
     QVERIFY(h.readFile("Settings.ini").contains("Scheme=99\r\n"));
@@ -280,14 +297,16 @@ void TestSettings::garbageGivesDefaults_data() {
     QTest::addColumn<bool>("wizard"); // CheckBox4 after the load
     QByteArray random(64 * 1024, '\0');
     QRandomGenerator gen(12345);
-    for (char& c : random) c = char(gen.bounded(256));
+    for (char& c : random)
+        c = char(gen.bounded(256));
     QTest::newRow("random bytes") << random << true;
     QByteArray big = "[Settings]\r\nWizard=0\r\n";
     big += QByteArray(10 * 1024 * 1024, 'x');
     big += "\r\nSmartTab=0\r\n";
     QTest::newRow("10 MB, a key before it: not read") << big << true;
     QTest::newRow("lines without =") << QByteArray("[Settings]\r\nWizard\r\n0\r\n=0\r\n") << true;
-    QTest::newRow("duplicate keys: the first wins") << QByteArray("[Settings]\r\nWizard=0\r\nWizard=1\r\n") << false;
+    QTest::newRow("duplicate keys: the first wins")
+        << QByteArray("[Settings]\r\nWizard=0\r\nWizard=1\r\n") << false;
     QTest::newRow("no section") << QByteArray("Wizard=0\r\n") << true;
     QTest::newRow("another section") << QByteArray("[Other]\r\nWizard=0\r\n") << true;
     QTest::newRow("section and key in another case") << QByteArray("[SETTINGS]\r\nwIzArD=0\r\n") << false;
@@ -329,8 +348,8 @@ void TestSettings::failedSaveIsReportedAndKeepsTheOldFile() {
 void TestSettings::keysTheProgramDoesNotOwnSurviveTheSave() {
     // Another version's keys, a section of its own and a damaged key, around the program's.
     AppHarness h;
-    h.writeFile("Settings.ini", ini(QStringLiteral("Wizard=0\r\nNewerKey=значение\r\nW\x01zard=1\r\n"))
-                                    + QByteArray("[Plugins]\r\nLast=/opt/p.so\r\n[Settings]\r\nLater=2\r\n"));
+    h.writeFile("Settings.ini", ini(QStringLiteral("Wizard=0\r\nNewerKey=значение\r\nW\x01zard=1\r\n")) +
+                                    QByteArray("[Plugins]\r\nLast=/opt/p.so\r\n[Settings]\r\nLater=2\r\n"));
     h.start();
     QVERIFY(!checked(WizardBox));
     h.stop();

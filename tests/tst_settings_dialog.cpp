@@ -1,18 +1,18 @@
 // The settings dialog: showing, OK and Cancel, the reset, command modes, insertion groups,
 // utilities and browsers, syntax colours, the preview and colour schemes.
-#include "support/AppHarness.h"
-#include "support/EnvGuard.h"
 #include "app/MainWindow.h"
-#include "tst_settings_fixture.h"
+#include "core/BalloonHint.h"
+#include "core/ColorButton.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
 #include "core/SettingsView.h"
 #include "core/Workbench.h"
 #include "platform/Codec.h"
 #include "platform/Registry.h"
-#include "core/BalloonHint.h"
-#include "core/ColorButton.h"
 #include "settings/SettingsStore.h"
+#include "support/AppHarness.h"
+#include "support/EnvGuard.h"
+#include "tst_settings_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,13 +25,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QMenu>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -48,9 +48,12 @@ void click(const char* name) {
     b->click();
 }
 const char* const kStandardHidden[] = {"Project1", "popupEditor1", "N71", "sep5", "OfflineMode1"};
-const char* const kSomeStandardShown[] = {"Delline1", "sep1", "RefreshSyntax1", "FontEditor1", "N2", "plink",
-                                          "MenuItem11", "N173", "N88", "HTML3", "N172", "MenuItem26"};
-QByteArray scheme(const QStringList& lines) { return Codec::encode1251(lines.join(QStringLiteral("\r\n")) + "\r\n"); }
+const char* const kSomeStandardShown[] = {"Delline1", "sep1",  "RefreshSyntax1", "FontEditor1",
+                                          "N2",       "plink", "MenuItem11",     "N173",
+                                          "N88",      "HTML3", "N172",           "MenuItem26"};
+QByteArray scheme(const QStringList& lines) {
+    return Codec::encode1251(lines.join(QStringLiteral("\r\n")) + "\r\n");
+}
 // What a component shows, in the store's terms: a check box, radio button or menu item its
 // check, a colour button its colour, an edit or combo box its text, a check-list item its
 // check, a widget of the main window its visibility.
@@ -74,27 +77,34 @@ void userSets(QObject* c, int index, const QVariant& v) {
     auto* radio = qobject_cast<QRadioButton*>(c);
     if (radio && radio->isChecked() && !v.toBool()) {
         // A checked radio button goes off when another of its group is chosen.
-        for (QRadioButton* other : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        for (QRadioButton* other :
+             radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
             if (other != radio) return other->click();
     }
-    if (auto* colour = qobject_cast<ColorButton*>(c)) colour->pick(v.toInt());
+    if (auto* colour = qobject_cast<ColorButton*>(c))
+        colour->pick(v.toInt());
     else if (auto* button = qobject_cast<QAbstractButton*>(c)) {
         if (button->isChecked() != v.toBool()) button->click();
-    } else if (auto* edit = qobject_cast<QLineEdit*>(c)) edit->setText(v.toString());
+    } else if (auto* edit = qobject_cast<QLineEdit*>(c))
+        edit->setText(v.toString());
     else if (auto* box = qobject_cast<QComboBox*>(c)) {
         const int item = box->findText(v.toString());
-        if (item >= 0) box->setCurrentIndex(item);
-        else box->setEditText(v.toString());
+        if (item >= 0)
+            box->setCurrentIndex(item);
+        else
+            box->setEditText(v.toString());
     } else if (auto* list = qobject_cast<QListWidget*>(c))
         list->item(index)->setCheckState(v.toBool() ? Qt::Checked : Qt::Unchecked);
     else if (auto* action = qobject_cast<QAction*>(c)) {
         if (action->isChecked() != v.toBool()) action->trigger();
-    } else if (auto* widget = qobject_cast<QWidget*>(c)) widget->setVisible(v.toBool());
+    } else if (auto* widget = qobject_cast<QWidget*>(c))
+        widget->setVisible(v.toBool());
 }
 
 QStringList seventeen(int base) {
     QStringList l;
-    for (int i = 0; i < 17; ++i) l << QString::number(base + i);
+    for (int i = 0; i < 17; ++i)
+        l << QString::number(base + i);
     return l;
 }
 } // namespace
@@ -168,10 +178,14 @@ void TestSettingsDialog::storeAndComponentsMoveTogether_data() {
     QTest::newRow("language box") << "SyntaxType" << LanguageBox << -1 << QVariant("PHP") << "SyntaxType=PHP";
     QTest::newRow("font list") << "Font" << FontList << -1 << QVariant("DejaVu Sans") << "Font=DejaVu Sans";
     QTest::newRow("check-list item") << "LinksReg2" << ShortcutList << 2 << QVariant(true) << "LinksReg2=1";
-    QTest::newRow("menu check mark") << "ToolBarCB" << "vistoolbar1" << -1 << QVariant(false) << "ToolBarCB=0";
-    QTest::newRow("read-only item") << "Read_Only" << "Readonly1" << -1 << QVariant(true) << "Read_Only=1";
-    QTest::newRow("tool bar") << "HTMLBar" << "JvToolBar2" << -1 << QVariant(false) << "HTMLBar=0";
-    QTest::newRow("status bar") << "StatusBar" << "StatusBar1" << -1 << QVariant(false) << "StatusBar=0";
+    QTest::newRow("menu check mark") << "ToolBarCB"
+                                     << "vistoolbar1" << -1 << QVariant(false) << "ToolBarCB=0";
+    QTest::newRow("read-only item") << "Read_Only"
+                                    << "Readonly1" << -1 << QVariant(true) << "Read_Only=1";
+    QTest::newRow("tool bar") << "HTMLBar"
+                              << "JvToolBar2" << -1 << QVariant(false) << "HTMLBar=0";
+    QTest::newRow("status bar") << "StatusBar"
+                                << "StatusBar1" << -1 << QVariant(false) << "StatusBar=0";
 }
 
 void TestSettingsDialog::storeAndComponentsMoveTogether() {
@@ -209,7 +223,8 @@ void TestSettingsDialog::storeAndComponentsMoveTogether() {
     userSets(c, index, value);
     QCOMPARE(s->value(key), value);
     h.stop();
-    QVERIFY2(h.readFile("Settings.ini").contains(Codec::encode1251(line + QStringLiteral("\r\n"))), qPrintable(line));
+    QVERIFY2(h.readFile("Settings.ini").contains(Codec::encode1251(line + QStringLiteral("\r\n"))),
+             qPrintable(line));
 }
 
 void TestSettingsDialog::resetPutsEveryKeyBack() {
@@ -253,13 +268,18 @@ void TestSettingsDialog::commandModes() {
     AppHarness h;
     h.start();
     click(SimpleMode);
-    for (const char* n : kSomeStandardShown) QVERIFY2(!isShown(h, QString::fromLatin1(n)), n);
-    for (const char* n : kStandardHidden) QVERIFY2(!isShown(h, QString::fromLatin1(n)), n);
+    for (const char* n : kSomeStandardShown)
+        QVERIFY2(!isShown(h, QString::fromLatin1(n)), n);
+    for (const char* n : kStandardHidden)
+        QVERIFY2(!isShown(h, QString::fromLatin1(n)), n);
     click(StandardMode);
-    for (const char* n : kSomeStandardShown) QVERIFY2(isShown(h, QString::fromLatin1(n)), n);
-    for (const char* n : kStandardHidden) QVERIFY2(!isShown(h, QString::fromLatin1(n)), n);
+    for (const char* n : kSomeStandardShown)
+        QVERIFY2(isShown(h, QString::fromLatin1(n)), n);
+    for (const char* n : kStandardHidden)
+        QVERIFY2(!isShown(h, QString::fromLatin1(n)), n);
     click(ExtendedMode);
-    for (const char* n : kStandardHidden) QVERIFY2(isShown(h, QString::fromLatin1(n)), n);
+    for (const char* n : kStandardHidden)
+        QVERIFY2(isShown(h, QString::fromLatin1(n)), n);
     // Choosing the mode that is already checked runs nothing.
     h.action("Delline1")->setVisible(false);
     click(ExtendedMode);
@@ -272,21 +292,28 @@ void TestSettingsDialog::commandModes() {
 void TestSettingsDialog::everyModeItemExists() {
     // The 38 items of the command modes: the 33 that "Стандарт" shows, then the five it hides.
     // A misspelt name would be skipped silently by the modes.
-    const char* const items[] = {"Delline1", "SelWord1", "sep1", "EndText1", "RefreshSyntax1", "FontEditor1",
-                                 "AlphaBlend1", "PageSet1", "sep2", "N2", "N3", "N4", "N40", "N87", "N97", "plink",
-                                 "LinkToFile1", "Pcolor", "MenuItem11", "N91", "sep3", "sep4", "N173", "N88",
-                                 "HTML3", "N79", "N80", "N172", "N171", "N170", "N169", "MenuItem19", "MenuItem26",
-                                 "Project1", "popupEditor1", "N71", "sep5", "OfflineMode1"};
+    const char* const items[] = {"Delline1",    "SelWord1",    "sep1",        "EndText1",   "RefreshSyntax1",
+                                 "FontEditor1", "AlphaBlend1", "PageSet1",    "sep2",       "N2",
+                                 "N3",          "N4",          "N40",         "N87",        "N97",
+                                 "plink",       "LinkToFile1", "Pcolor",      "MenuItem11", "N91",
+                                 "sep3",        "sep4",        "N173",        "N88",        "HTML3",
+                                 "N79",         "N80",         "N172",        "N171",       "N170",
+                                 "N169",        "MenuItem19",  "MenuItem26",  "Project1",   "popupEditor1",
+                                 "N71",         "sep5",        "OfflineMode1"};
     QCOMPARE(int(std::size(items)), 38);
     AppHarness h;
     h.start();
-    for (const char* n : items) QVERIFY2(h.findObject(QString::fromLatin1(n)), n);
+    for (const char* n : items)
+        QVERIFY2(h.findObject(QString::fromLatin1(n)), n);
     click(SimpleMode);
-    for (const char* n : items) QVERIFY2(!isShown(h, QString::fromLatin1(n)), n);
+    for (const char* n : items)
+        QVERIFY2(!isShown(h, QString::fromLatin1(n)), n);
     click(StandardMode);
-    for (int i = 0; i < 38; ++i) QVERIFY2(isShown(h, QString::fromLatin1(items[i])) == (i < 33), items[i]);
+    for (int i = 0; i < 38; ++i)
+        QVERIFY2(isShown(h, QString::fromLatin1(items[i])) == (i < 33), items[i]);
     click(ExtendedMode);
-    for (const char* n : items) QVERIFY2(isShown(h, QString::fromLatin1(n)), n);
+    for (const char* n : items)
+        QVERIFY2(isShown(h, QString::fromLatin1(n)), n);
 }
 
 void TestSettingsDialog::paletteOpensOnFirstUse() {
@@ -297,7 +324,8 @@ void TestSettingsDialog::paletteOpensOnFirstUse() {
     QVERIFY(col->paletteMenu()->actions().isEmpty()); // made when first opened
     QStringList texts;
     QTimer::singleShot(0, col->paletteMenu(), [&] {
-        for (QToolButton* b : col->paletteMenu()->findChildren<QToolButton*>()) texts << b->text();
+        for (QToolButton* b : col->paletteMenu()->findChildren<QToolButton*>())
+            texts << b->text();
         col->paletteMenu()->hide();
     });
     col->showMenu();
@@ -352,11 +380,14 @@ void TestSettingsDialog::everyInsertionGroupHidesItsItems() {
         auto* box = opt<QCheckBox>(g.box);
         QVERIFY2(box && box->isChecked(), g.box);
         QCOMPARE(box->text(), QString::fromUtf8(g.caption));
-        for (const QString& n : g.items) QVERIFY2(h.findObject(n) && isShown(h, n), qPrintable(n));
+        for (const QString& n : g.items)
+            QVERIFY2(h.findObject(n) && isShown(h, n), qPrintable(n));
         click(g.box);
-        for (const QString& n : g.items) QVERIFY2(!isShown(h, n), qPrintable(n));
+        for (const QString& n : g.items)
+            QVERIFY2(!isShown(h, n), qPrintable(n));
         click(g.box);
-        for (const QString& n : g.items) QVERIFY2(isShown(h, n), qPrintable(n));
+        for (const QString& n : g.items)
+            QVERIFY2(isShown(h, n), qPrintable(n));
     }
 }
 
@@ -465,7 +496,8 @@ void TestSettingsDialog::resetTwice() {
     QVERIFY(isShown(h, QStringLiteral("Project1")));
     QVERIFY(opt<QLineEdit>(Utility1Name)->text().isEmpty());
     QCOMPARE(opt<QLineEdit>(UserNameEdit)->text(), QStringLiteral("Пользователь"));
-    QCOMPARE(QDir::cleanPath(opt<QLineEdit>(UserDirEdit)->text()), QDir::cleanPath(h.appDir() + "Data/UserTemplates"));
+    QCOMPARE(QDir::cleanPath(opt<QLineEdit>(UserDirEdit)->text()),
+             QDir::cleanPath(h.appDir() + "Data/UserTemplates"));
     QVERIFY(!h.action("Readonly1")->isChecked());
     QVERIFY(!h.editor().isReadOnly());
     const int lines = h.history().size();
@@ -572,10 +604,11 @@ void TestSettingsDialog::schemeFiles_data() {
     bad[9] = QStringLiteral("clRed");
     QStringList hex = seventeen(100);
     hex[7] = QStringLiteral("$0000FF");
-    QTest::newRow("17 lines and an empty one") << scheme(seventeen(100) << QString()) << QString() << true << true;
+    QTest::newRow("17 lines and an empty one")
+        << scheme(seventeen(100) << QString()) << QString() << true << true;
     QTest::newRow("hex line") << scheme(hex) << QString() << true << true;
-    QTest::newRow("clRed on line 10") << scheme(bad) << QStringLiteral("\"clRed\" не является целым числом") << true
-                                      << false;
+    QTest::newRow("clRed on line 10")
+        << scheme(bad) << QStringLiteral("\"clRed\" не является целым числом") << true << false;
     QTest::newRow("five lines") << scheme(seventeen(100).mid(0, 5)) << QStringLiteral("*") << false << false;
 }
 
@@ -596,8 +629,10 @@ void TestSettingsDialog::schemeFiles() {
     list->setCurrentRow(0);
     click(ApplySchemeButton);
     const QStringList msgs = h.dialogs().messages();
-    if (message.isEmpty()) QVERIFY(msgs.isEmpty());
-    else if (message == QLatin1String("*")) QCOMPARE(msgs.size(), 1);
+    if (message.isEmpty())
+        QVERIFY(msgs.isEmpty());
+    else if (message == QLatin1String("*"))
+        QCOMPARE(msgs.size(), 1);
     else
         QCOMPARE(msgs, QStringList{QStringLiteral("Ошибка в цветовой схеме %1: %2")
                                        .arg(h.path("Data/Color Schemes/A.hcs"), message)});
@@ -605,9 +640,12 @@ void TestSettingsDialog::schemeFiles() {
     QVERIFY(h.widget("JvMainMenu1")->styleSheet().contains(QStringLiteral("QMenu::separator")));
     const QString caption = h.widget("PanelScriptsCaption")->styleSheet();
     QCOMPARE(caption.contains(QStringLiteral("qlineargradient")), captionPainted);
-    QCOMPARE(h.widget("PanelToolsCaption")->styleSheet(), caption.isEmpty() ? QString() :
-             QString(caption).replace(QStringLiteral("PanelScripts"), QStringLiteral("PanelTools")));
-    QCOMPARE(h.widget("JvNavigationPane1")->styleSheet().contains(QStringLiteral("QTabBar::tab")), panePainted);
+    QCOMPARE(h.widget("PanelToolsCaption")->styleSheet(),
+             caption.isEmpty()
+                 ? QString()
+                 : QString(caption).replace(QStringLiteral("PanelScripts"), QStringLiteral("PanelTools")));
+    QCOMPARE(h.widget("JvNavigationPane1")->styleSheet().contains(QStringLiteral("QTabBar::tab")),
+             panePainted);
     h.stop();
     QVERIFY(h.readFile("Settings.ini").contains("Scheme=0\r\n"));
 }
@@ -639,7 +677,8 @@ void TestSettingsDialog::refreshAfterDeletingTheScheme() {
     QCOMPARE(list->count(), n - 1);
     h.dialogs().clear();
     click(ApplySchemeButton);
-    QCOMPARE(h.dialogs().messages(), QStringList{QStringLiteral("Цветовая схема не выбрана, либо она отсутствует!")});
+    QCOMPARE(h.dialogs().messages(),
+             QStringList{QStringLiteral("Цветовая схема не выбрана, либо она отсутствует!")});
     list->setCurrentRow(2);
     click(ApplySchemeButton);
     QVERIFY(h.dialogs().messages().size() == 1);

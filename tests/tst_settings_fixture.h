@@ -1,9 +1,9 @@
 // Shared by the settings tests: the settings dialog's widgets under readable names, what the
 // command modes show, and the file a first start writes.
 #pragma once
-#include "support/AppHarness.h"
 #include "core/Workbench.h"
 #include "settings/SettingsStore.h"
+#include "support/AppHarness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,7 +69,9 @@ constexpr char ShortcutList[] = "CheckListBox1";
 constexpr char UserNameEdit[] = "EditName";
 
 // The store behind the settings the program reads.
-inline SettingsStore* store(const AppHarness& h) { return dynamic_cast<SettingsStore*>(&h.wb().settings()); }
+inline SettingsStore* store(const AppHarness& h) {
+    return dynamic_cast<SettingsStore*>(&h.wb().settings());
+}
 
 inline QWidget* options() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -96,21 +98,102 @@ inline bool isShown(const AppHarness& h, const QString& name) {
 // Settings.ini as a first start writes it at exit: every key at its default, in order.
 inline QString firstStartSettings(const QString& userDir, int scheme = 0) {
     QStringList lines = {
-        "[Settings]", "Read_Only=0", "ToolBar=1", "HTMLBar=1", "CompBar=1", "StatusBar=1", "ToolBarCB=1",
-        "HTMLBarCB=1", "CompBarCB=1", "StatusBarCB=1", "PopupMenuStd=1", "PopupMenuSys=0", "Syntax=0", "SmartTab=1",
-        "DoubleLine=0", "Wizard=1", "CloseQuery=1", "NewPageOnStartWizard=0", "StartWindows=0", "DragDrop=1",
-        "BracketTag=1", "RightMargin=1", "CursorEOF=0", "BigHint=0", "VIS1=1", "VIS2=1", "VIS3=1", "VIS4=1",
-        "VIS5=1", "VIS6=1", "VIS7=1", "VIS8=1", "VIS9=1", "VIS10=1", "VIS11=1", "MultiLineTempl=0",
-        "StartWizard=0", "OpenWizard=0", "Ut1=0", "Ut2=0", "Ut3=0", "Ut4=0", "UtEnabled=0", "Browser1=0",
-        "Browser2=0", "Browser3=0", "Browser4=0", "LoadPlugins=1", "TabTop=1", "TabDown=0", "TabLeft=0",
-        "TabRight=0", "Mode1=0", "Mode2=0", "Mode3=1", "RegisterSysMenu=0", "RegisterSysMenu2=0",
-        "RegisterSysMenu3=0", "RegisterSysMenu4=0", "RegisterSysMenu5=0", "LinksReg0=0", "LinksReg1=0",
-        "LinksReg2=0", "LinksReg3=0", "Font=Courier New", "Color1=16711680", "Color2=255", "Color3=32768",
-        "Color4=16711935", "Color5=33023", "Color6=16776960", "Color7=65535", "ColorCurLine=8454143",
-        "Scheme=" + QString::number(scheme), "SyntaxType=HTML", "PagesMask=*.html;*.htm;*.hta", "UserMask=*.*",
-        "Ut1Name=", "Ut1Path=", "Ut2Name=", "Ut2Path=", "Ut3Name=", "Ut3Path=", "Ut4Name=", "Ut4Path=",
-        "UserDir=" + userDir, "Browser1Name=", "Browser1Path=", "Browser2Name=", "Browser2Path=", "Browser3Name=",
-        "Browser3Path=", "Browser4Name=", "Browser4Path=", "UserName=Пользователь", "UserEMail=",
+        "[Settings]",
+        "Read_Only=0",
+        "ToolBar=1",
+        "HTMLBar=1",
+        "CompBar=1",
+        "StatusBar=1",
+        "ToolBarCB=1",
+        "HTMLBarCB=1",
+        "CompBarCB=1",
+        "StatusBarCB=1",
+        "PopupMenuStd=1",
+        "PopupMenuSys=0",
+        "Syntax=0",
+        "SmartTab=1",
+        "DoubleLine=0",
+        "Wizard=1",
+        "CloseQuery=1",
+        "NewPageOnStartWizard=0",
+        "StartWindows=0",
+        "DragDrop=1",
+        "BracketTag=1",
+        "RightMargin=1",
+        "CursorEOF=0",
+        "BigHint=0",
+        "VIS1=1",
+        "VIS2=1",
+        "VIS3=1",
+        "VIS4=1",
+        "VIS5=1",
+        "VIS6=1",
+        "VIS7=1",
+        "VIS8=1",
+        "VIS9=1",
+        "VIS10=1",
+        "VIS11=1",
+        "MultiLineTempl=0",
+        "StartWizard=0",
+        "OpenWizard=0",
+        "Ut1=0",
+        "Ut2=0",
+        "Ut3=0",
+        "Ut4=0",
+        "UtEnabled=0",
+        "Browser1=0",
+        "Browser2=0",
+        "Browser3=0",
+        "Browser4=0",
+        "LoadPlugins=1",
+        "TabTop=1",
+        "TabDown=0",
+        "TabLeft=0",
+        "TabRight=0",
+        "Mode1=0",
+        "Mode2=0",
+        "Mode3=1",
+        "RegisterSysMenu=0",
+        "RegisterSysMenu2=0",
+        "RegisterSysMenu3=0",
+        "RegisterSysMenu4=0",
+        "RegisterSysMenu5=0",
+        "LinksReg0=0",
+        "LinksReg1=0",
+        "LinksReg2=0",
+        "LinksReg3=0",
+        "Font=Courier New",
+        "Color1=16711680",
+        "Color2=255",
+        "Color3=32768",
+        "Color4=16711935",
+        "Color5=33023",
+        "Color6=16776960",
+        "Color7=65535",
+        "ColorCurLine=8454143",
+        "Scheme=" + QString::number(scheme),
+        "SyntaxType=HTML",
+        "PagesMask=*.html;*.htm;*.hta",
+        "UserMask=*.*",
+        "Ut1Name=",
+        "Ut1Path=",
+        "Ut2Name=",
+        "Ut2Path=",
+        "Ut3Name=",
+        "Ut3Path=",
+        "Ut4Name=",
+        "Ut4Path=",
+        "UserDir=" + userDir,
+        "Browser1Name=",
+        "Browser1Path=",
+        "Browser2Name=",
+        "Browser2Path=",
+        "Browser3Name=",
+        "Browser3Path=",
+        "Browser4Name=",
+        "Browser4Path=",
+        "UserName=Пользователь",
+        "UserEMail=",
     };
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }

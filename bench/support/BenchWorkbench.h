@@ -8,10 +8,10 @@
 #include "core/Workbench.h"
 #include "support/ScriptedDialogs.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QMainWindow>
+#include <Qsci/qsciscintilla.h>
 #include <functional>
 #include <memory>
 #include <sys/resource.h>

@@ -5,9 +5,12 @@
 #include "settings/SettingsModule.h"
 #include "settings/SettingsStore.h"
 
-Application::Application(Dialogs* dialogs, StartupProgress* progress) : m_dialogs(dialogs), m_progress(progress) {}
+Application::Application(Dialogs* dialogs, StartupProgress* progress)
+    : m_dialogs(dialogs), m_progress(progress) {}
 
-Application::~Application() { destroy(); }
+Application::~Application() {
+    destroy();
+}
 
 void Application::create(const QString& commandLineFile, bool showMainWindow) {
     m_progress->step(1, QStringLiteral("Подготовка..."));

@@ -33,4 +33,6 @@ CaptionPanel::CaptionPanel(const QString& name, const QString& caption, const QS
     m_layout->addWidget(bar);
 }
 
-void CaptionPanel::setContent(QWidget* w) { m_layout->addWidget(w, 1); }
+void CaptionPanel::setContent(QWidget* w) {
+    m_layout->addWidget(w, 1);
+}

@@ -2,7 +2,9 @@
 
 #include <QDir>
 
-QString CommandLine::firstArgument(const QStringList& args) { return args.value(0); }
+QString CommandLine::firstArgument(const QStringList& args) {
+    return args.value(0);
+}
 
 QString CommandLine::handOffPath(const QStringList& args, const QString& currentDir) {
     const QString rest = args.join(QLatin1Char(' ')).trimmed();

@@ -11,7 +11,8 @@
 
 FindDialog::FindDialog(FindCompanion* companion, bool replace, QWidget* parent)
     : QDialog(parent), m_companion(companion), m_replace(replace) {
-    setObjectName(companion->objectName() + (replace ? QStringLiteral("ReplaceDialog") : QStringLiteral("FindDialog")));
+    setObjectName(companion->objectName() +
+                  (replace ? QStringLiteral("ReplaceDialog") : QStringLiteral("FindDialog")));
     setWindowTitle(replace ? QStringLiteral("Заменить") : QStringLiteral("Найти"));
     auto* h = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
@@ -40,7 +41,10 @@ FindDialog::FindDialog(FindCompanion* companion, bool replace, QWidget* parent)
     next->setObjectName(QStringLiteral("FindNextButton"));
     next->setDefault(true);
     buttons->addWidget(next);
-    connect(next, &QPushButton::clicked, this, [this] { sync(); m_companion->findNext(); });
+    connect(next, &QPushButton::clicked, this, [this] {
+        sync();
+        m_companion->findNext();
+    });
     if (replace) {
         auto* one = new QPushButton(QStringLiteral("&Заменить"), this);
         one->setObjectName(QStringLiteral("ReplaceButton"));
@@ -48,8 +52,14 @@ FindDialog::FindDialog(FindCompanion* companion, bool replace, QWidget* parent)
         all->setObjectName(QStringLiteral("ReplaceAllButton"));
         buttons->addWidget(one);
         buttons->addWidget(all);
-        connect(one, &QPushButton::clicked, this, [this] { sync(); m_companion->replaceNext(); });
-        connect(all, &QPushButton::clicked, this, [this] { sync(); m_companion->replaceAll(); });
+        connect(one, &QPushButton::clicked, this, [this] {
+            sync();
+            m_companion->replaceNext();
+        });
+        connect(all, &QPushButton::clicked, this, [this] {
+            sync();
+            m_companion->replaceAll();
+        });
     }
     auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
     cancel->setObjectName(QStringLiteral("CancelButton"));

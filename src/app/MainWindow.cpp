@@ -1,8 +1,8 @@
 #include "app/MainWindow.h"
 #include "app/CaptionPanel.h"
+#include "core/ComponentIds.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
-#include "core/ComponentIds.h"
 #include "core/Module.h"
 #include "core/SettingsView.h"
 #include "core/StartupProgress.h"
@@ -11,7 +11,6 @@
 #include "platform/Registry.h"
 
 #include <QAction>
-#include <Qsci/qsciscintilla.h>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDropEvent>
@@ -27,6 +26,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <Qsci/qsciscintilla.h>
 
 MainWindow::MainWindow(Dialogs* dialogs, StartupProgress* progress, QWidget* parent)
     : QMainWindow(parent), m_dialogs(dialogs), m_progress(progress),
@@ -44,7 +44,8 @@ MainWindow::MainWindow(Dialogs* dialogs, StartupProgress* progress, QWidget* par
     buildContextMenus();
     buildToolBars(); // last: buttons show menu commands and open menus
     QList<QKeySequence> shortcuts;
-    for (QAction* a : std::as_const(m_actions)) shortcuts << a->shortcut();
+    for (QAction* a : std::as_const(m_actions))
+        shortcuts << a->shortcut();
     m_editor->releaseKeys(shortcuts);
 
     m_timer1 = new QTimer(this);
@@ -155,15 +156,16 @@ void MainWindow::onEditorKeyReleased(int key) {
         // The menu item's F2 shortcut has already run the command on the key press (a hidden or
         // disabled item's shortcut does not work).
         QAction* item = action(Ids::RefreshSyntax1);
-        const bool ranByShortcut = item && item->isEnabled() && item->isVisible() &&
-                                   item->shortcut() == QKeySequence(Qt::Key_F2);
+        const bool ranByShortcut =
+            item && item->isEnabled() && item->isVisible() && item->shortcut() == QKeySequence(Qt::Key_F2);
         if (!ranByShortcut) runHandler(Ids::N135Click);
-    }
-    else if (key == Qt::Key_F11) m_editor->moveCaretToEnd();
+    } else if (key == Qt::Key_F11)
+        m_editor->moveCaretToEnd();
 }
 
 void MainWindow::instanceMessage() {
-    if (isMinimized()) showNormal();
+    if (isMinimized())
+        showNormal();
     else {
         show();
         raise();

@@ -59,7 +59,9 @@ public:
     // The settings dialog, once it exists.
     void setSettings(SettingsView* settings);
     // The file-name refresh, installed by the documents subsystem.
-    void setFileNameRefresh(std::function<void(const QString&)> fn) override { m_fileNameRefresh = std::move(fn); }
+    void setFileNameRefresh(std::function<void(const QString&)> fn) override {
+        m_fileNameRefresh = std::move(fn);
+    }
     // Runs a handler by name; false when nobody implements it.
     bool runHandler(const QString& handler) { return m_commands.run(handler); }
     // The commands of the menus, tool bars and context menus.

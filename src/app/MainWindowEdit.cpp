@@ -18,9 +18,12 @@ const QStringList& completionTemplates() {
         QStringLiteral("arrayc==array declaration (const)==array[0..|] of = ();"),
         QStringLiteral("cases==case statement==case | of/n  : ;/n  : ;/nend;/n"),
         QStringLiteral("casee==case statement (with else)==case | of/n  : ;/n  : ;/nelse ;/nend;/n"),
-        QStringLiteral("classf==class declaration (all parts)==T| = class(T)/nprivate/n/nprotected/n/npublic/n/npublished/n/nend;/n"),
+        QStringLiteral("classf==class declaration (all parts)==T| = "
+                       "class(T)/nprivate/n/nprotected/n/npublic/n/npublished/n/nend;/n"),
         QStringLiteral("classd==class declaration (no parts)==T| = class(T)/n/nend;/n"),
-        QStringLiteral("classc==class declaration (with Create/Destroy overrides)==T| = class(T)/nprivate/n/nprotected/n/npublic/n  constructor Create; override;/n  destructor Destroy; override;/npublished/n/nend;/n"),
+        QStringLiteral("classc==class declaration (with Create/Destroy overrides)==T| = "
+                       "class(T)/nprivate/n/nprotected/n/npublic/n  constructor Create; override;/n  "
+                       "destructor Destroy; override;/npublished/n/nend;/n"),
         QStringLiteral("fors==for (no begin/end)==for | :=  to  do/n"),
         QStringLiteral("forb==for statement==for | :=  to  do/nbegin/n/nend;/n"),
     };
@@ -62,7 +65,8 @@ void MainWindow::installEditCommands() {
     auto* fr2 = new FindCompanion(QStringLiteral("JvFindReplace2"), {false, true, true, true}, this);
     auto* fr3 = new FindCompanion(QStringLiteral("JvFindReplace3"), {true, false, false, false}, this);
     auto* fr4 = new FindCompanion(QStringLiteral("JvFindReplace4"), {false, false, false, false}, this);
-    for (FindCompanion* f : {fr1, fr2, fr3, fr4}) f->setEditor(m_editor);
+    for (FindCompanion* f : {fr1, fr2, fr3, fr4})
+        f->setEditor(m_editor);
     auto* findDlg = new FindDialog(fr1, false, this);
     auto* findDlg2 = new FindDialog(fr2, false, this);
     auto* replaceDlg = new FindDialog(fr2, true, this);
@@ -76,7 +80,8 @@ void MainWindow::installEditCommands() {
         dialogs().message(QStringLiteral("Текст ") + fr2->findText() + QStringLiteral(" не найден"));
     });
     connect(fr3, &FindCompanion::notFound, this, [this, fr3] {
-        dialogs().message(QStringLiteral("Ссылка ") + fr3->findText() + QStringLiteral(" в тексте не найдена"));
+        dialogs().message(QStringLiteral("Ссылка ") + fr3->findText() +
+                          QStringLiteral(" в тексте не найдена"));
     });
     c.add(QStringLiteral("find1Click"), this, [this, findDlg] {
         findDlg->showFor();
@@ -94,8 +99,8 @@ void MainWindow::installEditCommands() {
     c.add(QStringLiteral("ToolButton13Click"), this, [findDlg2] { findDlg2->showFor(); });
 
     c.add(QStringLiteral("N93Click"), this, [this] {
-        const auto answer = dialogs().input(QStringLiteral("Переход на строку"), QStringLiteral("Номер строки:"),
-                                            QStringLiteral("5"));
+        const auto answer = dialogs().input(QStringLiteral("Переход на строку"),
+                                            QStringLiteral("Номер строки:"), QStringLiteral("5"));
         if (!answer) return;
         bool ok = false;
         const int n = answer->trimmed().toInt(&ok);
@@ -127,9 +132,8 @@ void MainWindow::installEditCommands() {
         QAction* a = action(Ids::Readonly1);
         m_editor->setReadOnly(a && a->isChecked());
     });
-    c.add(QStringLiteral("StandPMClick"), this, [this] {
-        m_editor->setContextMenu(menu(Ids::JvPopupMenuSel));
-    });
+    c.add(QStringLiteral("StandPMClick"), this,
+          [this] { m_editor->setContextMenu(menu(Ids::JvPopupMenuSel)); });
     c.add(QStringLiteral("SysPMClick"), this, [this] { m_editor->setContextMenu(nullptr); });
 
     m_editor->setCompletionTemplates(completionTemplates());
@@ -141,9 +145,12 @@ void MainWindow::updateEditorStatus() {
     const bool modified = m_editor->isModified();
     setStatusText(4, modified ? QStringLiteral("Изменен") : QString());
     QString mode;
-    if (m_editor->isReadOnly()) mode = QStringLiteral("Только чтение");
-    else if (m_editor->macroRecording()) mode = QStringLiteral("Запись");
-    else mode = m_editor->insertMode() ? QStringLiteral("Вставка") : QStringLiteral("Перезапись");
+    if (m_editor->isReadOnly())
+        mode = QStringLiteral("Только чтение");
+    else if (m_editor->macroRecording())
+        mode = QStringLiteral("Запись");
+    else
+        mode = m_editor->insertMode() ? QStringLiteral("Вставка") : QStringLiteral("Перезапись");
     setStatusText(5, mode);
     if (QAction* save = action(Ids::save1)) save->setEnabled(modified);
 }
@@ -155,5 +162,6 @@ void MainWindow::refreshStatusTick() {
     if (QAction* a = action(Ids::properties1)) a->setEnabled(named);
     QAction* std = action(Ids::StandPM);
     if (std && std->isChecked())
-        m_editor->setContextMenu(menu(m_editor->hasSelection() ? Ids::JvPopupMenuSel : Ids::JvPopupMenuUnsel));
+        m_editor->setContextMenu(
+            menu(m_editor->hasSelection() ? Ids::JvPopupMenuSel : Ids::JvPopupMenuUnsel));
 }

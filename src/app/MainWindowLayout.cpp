@@ -129,15 +129,16 @@ void MainWindow::buildLayout() {
     areaLayout->addWidget(toolsSplit, 1);
 
     // Tools window: tag inspector and file browser.
-    auto* tools = new CaptionPanel(QStringLiteral("PanelTools"), QStringLiteral("Инструменты"),
-                                   QStringLiteral("JvNavPaneToolPanel2"), QStringLiteral("Закрыть"), toolsSplit);
+    auto* tools =
+        new CaptionPanel(QStringLiteral("PanelTools"), QStringLiteral("Инструменты"),
+                         QStringLiteral("JvNavPaneToolPanel2"), QStringLiteral("Закрыть"), toolsSplit);
     auto* toolTabs = named(new QTabWidget(tools), "PageControl3");
     tools->setContent(toolTabs);
     auto* inspector = page(toolTabs, "TabSheet10", QStringLiteral("Инспектор"));
     auto* inspLayout = vbox(inspector);
     auto* lang = named(new QComboBox(inspector), "JvComboBox1");
-    lang->addItems({QStringLiteral("ASP"), QStringLiteral("CSS"), QStringLiteral("HTML"), QStringLiteral("JavaScript"),
-                    QStringLiteral("PHP"), QStringLiteral("VBScript")});
+    lang->addItems({QStringLiteral("ASP"), QStringLiteral("CSS"), QStringLiteral("HTML"),
+                    QStringLiteral("JavaScript"), QStringLiteral("PHP"), QStringLiteral("VBScript")});
     lang->setCurrentText(QStringLiteral("HTML"));
     inspLayout->addWidget(lang);
     auto* tagTree = named(new QTreeWidget(inspector), "JvTreeView1");
@@ -180,8 +181,9 @@ void MainWindow::buildLayout() {
     toolsSplit->setSizes({233, 500});
     toolsSplit->setCollapsible(1, false);
 
-    auto* infoTag = new CaptionPanel(QStringLiteral("PanelInfoTag"), QStringLiteral("  Справка по тегу"),
-                                     QStringLiteral("JvXPToolButton2"), QStringLiteral("Закрыть"), editorArea);
+    auto* infoTag =
+        new CaptionPanel(QStringLiteral("PanelInfoTag"), QStringLiteral("  Справка по тегу"),
+                         QStringLiteral("JvXPToolButton2"), QStringLiteral("Закрыть"), editorArea);
     auto* memoTag = named(new QPlainTextEdit(infoTag), "MemoTag");
     memoTag->setReadOnly(true);
     new DeferredFont(memoTag, QFont(QStringLiteral("Courier New")));
@@ -191,7 +193,8 @@ void MainWindow::buildLayout() {
     areaLayout->addWidget(infoTag);
 
     auto* links = new CaptionPanel(QStringLiteral("PanelLinks"), QStringLiteral("  Окно ссылок"),
-                                   QStringLiteral("JvXPToolButton1"), QStringLiteral("Закрыть окно ссылок"), editorArea);
+                                   QStringLiteral("JvXPToolButton1"), QStringLiteral("Закрыть окно ссылок"),
+                                   editorArea);
     links->setContent(named(new QListWidget(links), "LinksListBox"));
     links->setFixedHeight(71);
     links->hide();
@@ -221,7 +224,8 @@ void MainWindow::buildLayout() {
                                  QStringLiteral("JvNavPaneToolPanel1"), QStringLiteral("Закрыть"), split2);
     auto* libTabs = named(new QTabWidget(lib), "PageControl2");
     lib->setContent(libTabs);
-    vbox(page(libTabs, "TabSheet4", QStringLiteral("Страницы")))->addWidget(fileList(libTabs, "PagesListBox"));
+    vbox(page(libTabs, "TabSheet4", QStringLiteral("Страницы")))
+        ->addWidget(fileList(libTabs, "PagesListBox"));
     auto* scripts = page(libTabs, "TabSheet3", QStringLiteral("Скрипты"));
     auto* inner = named(new QTabWidget(scripts), "PageControl4");
     inner->setTabPosition(QTabWidget::South);
@@ -230,10 +234,13 @@ void MainWindow::buildLayout() {
     byCat->setHeaderHidden(true);
     vbox(page(inner, "TabSheet12", QStringLiteral("По категориям")))->addWidget(byCat);
     vbox(page(inner, "TabSheet13", QStringLiteral("Список")))->addWidget(fileList(inner, "ListBoxScripts"));
-    vbox(page(libTabs, "TabSheet5", QStringLiteral("JavaScript")))->addWidget(fileList(libTabs, "JavaScriptListBox"));
+    vbox(page(libTabs, "TabSheet5", QStringLiteral("JavaScript")))
+        ->addWidget(fileList(libTabs, "JavaScriptListBox"));
     vbox(page(libTabs, "TabSheet9", QStringLiteral("VBScript")))->addWidget(fileList(libTabs, "VBSListBox"));
-    vbox(page(libTabs, "TabSheet6", QStringLiteral("Пользоват.")))->addWidget(fileList(libTabs, "UserListBox"));
-    vbox(page(libTabs, "TabSheet8", QStringLiteral("Фрагменты")))->addWidget(fileList(libTabs, "FragmentListBox"));
+    vbox(page(libTabs, "TabSheet6", QStringLiteral("Пользоват.")))
+        ->addWidget(fileList(libTabs, "UserListBox"));
+    vbox(page(libTabs, "TabSheet8", QStringLiteral("Фрагменты")))
+        ->addWidget(fileList(libTabs, "FragmentListBox"));
     lib->hide();
     split2->setSizes({536, 220});
     split2->setCollapsible(0, false);

@@ -29,7 +29,8 @@ bool MainWindow::loadTree(const QString& objectName, const QString& dataFile) {
     const TreeText::Result r = TreeText::parseFile(path);
     if (!r.ok) {
         // The program stays usable: the remaining creation steps still run.
-        const QString msg = QStringLiteral("Не удалось загрузить файл %1: %2").arg(QDir::toNativeSeparators(path), r.error);
+        const QString msg =
+            QStringLiteral("Не удалось загрузить файл %1: %2").arg(QDir::toNativeSeparators(path), r.error);
         dialogs().message(msg, Dialogs::Icon::Error);
         m_errors->report(msg);
         return false;
@@ -41,18 +42,24 @@ bool MainWindow::loadTree(const QString& objectName, const QString& dataFile) {
 void MainWindow::loadLibraries() {
     loadTree(QStringLiteral("JvTreeView1"), QStringLiteral("Tags\\html.dat"));
     loadTree(QStringLiteral("JvTreeView2"), QStringLiteral("Scripts\\Scripts.dat"));
-    auto list = [this](const char* name) { return qobject_cast<QListWidget*>(widget(QString::fromLatin1(name))); };
+    auto list = [this](const char* name) {
+        return qobject_cast<QListWidget*>(widget(QString::fromLatin1(name)));
+    };
     m_progress->step(24, QStringLiteral("Загрузка скриптов..."));
-    FileList::bind(list("ListBoxScripts"), AppPaths::dataFile(QStringLiteral("Scripts")), QStringLiteral("*.jsl"));
+    FileList::bind(list("ListBoxScripts"), AppPaths::dataFile(QStringLiteral("Scripts")),
+                   QStringLiteral("*.jsl"));
     m_progress->step(25, QStringLiteral("Загрузка шаблонов..."));
     FileList::bind(list("PagesListBox"), AppPaths::dataFile(QStringLiteral("Templates")),
                    QStringLiteral("*.html;*.htm;*.hta"));
     m_progress->step(26, QStringLiteral("Загрузка скриптов JavaScript..."));
-    FileList::bind(list("JavaScriptListBox"), AppPaths::dataFile(QStringLiteral("JavaScript")), QStringLiteral("*.js"));
+    FileList::bind(list("JavaScriptListBox"), AppPaths::dataFile(QStringLiteral("JavaScript")),
+                   QStringLiteral("*.js"));
     m_progress->step(27, QStringLiteral("Загрузка фрагментов..."));
-    FileList::bind(list("FragmentListBox"), AppPaths::dataFile(QStringLiteral("Passages")), QStringLiteral("*.frg"));
+    FileList::bind(list("FragmentListBox"), AppPaths::dataFile(QStringLiteral("Passages")),
+                   QStringLiteral("*.frg"));
     m_progress->step(28, QStringLiteral("Загрузка скриптов VBScript..."));
-    FileList::bind(list("VBSListBox"), AppPaths::dataFile(QStringLiteral("VBScripts")), QStringLiteral("*.vbs"));
+    FileList::bind(list("VBSListBox"), AppPaths::dataFile(QStringLiteral("VBScripts")),
+                   QStringLiteral("*.vbs"));
     m_progress->step(29, QStringLiteral("Загрузка пользовательских шаблонов..."));
     m_saveTemplateDir = AppPaths::dataFile(QStringLiteral("UserTemplates"));
     m_progress->step(30, QStringLiteral("Сбор фрагментов..."));
@@ -60,7 +67,8 @@ void MainWindow::loadLibraries() {
     m_progress->step(21, QStringLiteral("Настройка директорий..."));
     // The file browser's file list follows its folder list.
     if (QWidget* dirs = widget(QStringLiteral("JvDirectoryListBox1")))
-        FileList::bind(list("FileListBox1"), AppPaths::fromWindowsPath(dirs->property("directory").toString()),
+        FileList::bind(list("FileListBox1"),
+                       AppPaths::fromWindowsPath(dirs->property("directory").toString()),
                        QStringLiteral("*.html;*.htm"));
 }
 
@@ -69,6 +77,7 @@ void MainWindow::applyTreeImages() {
     for (const char* name : {"JvTreeView1", "JvTreeView2"}) {
         auto* tree = qobject_cast<QTreeWidget*>(widget(QString::fromLatin1(name)));
         if (!tree) continue;
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) (*it)->setData(0, Qt::UserRole + 1, (*it)->parent() ? 1 : 0);
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            (*it)->setData(0, Qt::UserRole + 1, (*it)->parent() ? 1 : 0);
     }
 }

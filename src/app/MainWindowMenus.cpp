@@ -17,7 +17,9 @@
 #include <QToolBar>
 
 namespace {
-QString str(const char* s) { return QString::fromUtf8(s); }
+QString str(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 // Adds the rows of one table below their roots (a menu bar or a popup menu per bar) and binds
 // each item to the command it runs.
@@ -31,8 +33,10 @@ public:
         for (const MenuTable::Row& r : rows) {
             const QString parent = str(r.parent);
             QWidget* container = parent.isEmpty() ? rootFor(str(r.bar)) : m_menus.value(parent);
-            if (container) addRow(r, container);
-            else Components::reportMissing(parent, m_window->objectName());
+            if (container)
+                addRow(r, container);
+            else
+                Components::reportMissing(parent, m_window->objectName());
         }
     }
 
@@ -190,7 +194,8 @@ void MainWindow::buildToolBars() {
         const QString with = ToolBarTable::shownWith(b);
         if (QMenu* m = with.isEmpty() ? nullptr : menu(with)) {
             QAction* shown = m->menuAction();
-            connect(shown, &QAction::visibleChanged, slot, [slot, shown] { slot->setVisible(shown->isVisible()); });
+            connect(shown, &QAction::visibleChanged, slot,
+                    [slot, shown] { slot->setVisible(shown->isVisible()); });
         }
     }
 }

@@ -1,20 +1,19 @@
 // View and window commands: tool bars, panels, the inline browser's position, stay on top,
 // transparency, and the page menu swap.
-#include "app/TransparencyDialog.h"
 #include "app/MainWindow.h"
+#include "app/TransparencyDialog.h"
 #include "core/ComponentIds.h"
 #include "core/EditorSurface.h"
 
+#include "platform/Dialogs.h"
 #include <QAction>
 #include <QMenuBar>
-#include <QStackedWidget>
-#include "platform/Dialogs.h"
-#include <Qsci/qsciscintilla.h>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
-
+#include <Qsci/qsciscintilla.h>
 
 void MainWindow::onPageChanged(int index) {
     if (index < 0 || index > 2) return;
@@ -34,10 +33,14 @@ struct PanelToggle {
     const char* panel;
 };
 const PanelToggle kPanelToggles[] = {
-    {"vistoolbar1Click", "vistoolbar1", "ToolBar1"},       {"HTML2Click", "HTML2", "JvToolBar2"},
-    {"viscompClick", "viscomp", "JvPanel1"},               {"visstatusbar1Click", "visstatusbar1", "StatusBar1"},
-    {"PlugPanel1Click", "PlugPanel1", "ToolBarPlugins"},   {"WindowTagClick", "WindowTag", "PanelTools"},
-    {"WindowLinksClick", "WindowLinks", "PanelLinks"},     {"BrowserVisible1Click", "BrowserVisible1", "Panel1"},
+    {"vistoolbar1Click", "vistoolbar1", "ToolBar1"},
+    {"HTML2Click", "HTML2", "JvToolBar2"},
+    {"viscompClick", "viscomp", "JvPanel1"},
+    {"visstatusbar1Click", "visstatusbar1", "StatusBar1"},
+    {"PlugPanel1Click", "PlugPanel1", "ToolBarPlugins"},
+    {"WindowTagClick", "WindowTag", "PanelTools"},
+    {"WindowLinksClick", "WindowLinks", "PanelLinks"},
+    {"BrowserVisible1Click", "BrowserVisible1", "Panel1"},
 };
 
 // The close button of a panel: it hides the panel and takes the check mark off its item.

@@ -20,10 +20,12 @@ struct Bar {
     Row hidden(const char* parent, const char* name, const char* caption, const char* shortcut) const {
         return {bar, parent, name, caption, shortcut, Kind::Item, nullptr, false, false, ""};
     }
-    Row check(const char* parent, const char* name, const char* caption, const char* shortcut, bool checked) const {
+    Row check(const char* parent, const char* name, const char* caption, const char* shortcut,
+              bool checked) const {
         return {bar, parent, name, caption, shortcut, Kind::Check, nullptr, checked, true, ""};
     }
-    Row radio(const char* parent, const char* name, const char* caption, bool checked, const char* group) const {
+    Row radio(const char* parent, const char* name, const char* caption, bool checked,
+              const char* group) const {
         return {bar, parent, name, caption, "", Kind::Radio, nullptr, checked, true, group};
     }
     // Separators are unnamed unless settings or command modes show and hide them by name.

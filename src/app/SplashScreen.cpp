@@ -7,8 +7,9 @@
 #include <QProgressBar>
 #include <QScreen>
 
-SplashScreen::SplashScreen(bool visible) : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::SplashScreen),
-                                       m_visible(visible) {
+SplashScreen::SplashScreen(bool visible)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::SplashScreen),
+      m_visible(visible) {
     setObjectName(QStringLiteral("SPlashFrm"));
     setWindowTitle(QStringLiteral("Загрузка"));
     setFixedSize(320, 230);
@@ -66,5 +67,9 @@ void SplashScreen::setText(const QString& text) {
     if (m_visible) repaint();
 }
 
-int SplashScreen::bar() const { return m_bar->value(); }
-QString SplashScreen::text() const { return m_label->text(); }
+int SplashScreen::bar() const {
+    return m_bar->value();
+}
+QString SplashScreen::text() const {
+    return m_label->text();
+}

@@ -7,10 +7,10 @@
 namespace ToolBarTable {
 
 struct Button {
-    const char* bar;          // "ToolBar1", "JvToolBar2", "JvPanel1", or another page's bar
-    const char* name;         // objectName of the button ("" for a separator)
-    const char* caption;      // text of the button (the bars show images only)
-    const char* hint;         // tool tip; a "|" splits it into tool tip and status-bar text
+    const char* bar;     // "ToolBar1", "JvToolBar2", "JvPanel1", or another page's bar
+    const char* name;    // objectName of the button ("" for a separator)
+    const char* caption; // text of the button (the bars show images only)
+    const char* hint;    // tool tip; a "|" splits it into tool tip and status-bar text
     // The menu item whose command the button shows ("bold1"): the button runs it and follows
     // its enabled and checked state. "" for a button with a command of its own, which runs
     // name + "Click".
@@ -18,10 +18,10 @@ struct Button {
     const char* dropDownMenu; // objectName of a menu shown from the button's drop-down, or ""
     const char* icon;         // freedesktop icon-theme name, or ""
     bool separator;
-    bool hidden = false;      // not shown at start (shown later by a setting)
-    bool checkable = false;   // a button that stays down
+    bool hidden = false;    // not shown at start (shown later by a setting)
+    bool checkable = false; // a button that stays down
     bool checked = false;
-    bool menuOnly = false;    // no command: the button only opens its drop-down menu
+    bool menuOnly = false; // no command: the button only opens its drop-down menu
     // The menu the button is shown and hidden with; by default its drop-down menu.
     const char* shownWith = "";
 };

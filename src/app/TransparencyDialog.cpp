@@ -63,7 +63,9 @@ void TransparencyDialog::applyOpacity() {
     m_track->setToolTip(QString::number(v));
 }
 
-void TransparencyDialog::acceptOpacity() { accept(); }
+void TransparencyDialog::acceptOpacity() {
+    accept();
+}
 
 void TransparencyDialog::cancelOpacity() {
     m_main->setWindowOpacity(1.0);

@@ -1,4 +1,6 @@
 #include "core/Module.h"
 #include "core/Workbench.h"
 
-void ContentModule::install(Workbench& wb) { (void)wb; }
+void ContentModule::install(Workbench& wb) {
+    (void)wb;
+}

@@ -13,8 +13,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-BalloonHint::BalloonHint(QObject* parent)
-    : QObject(parent), m_header(QStringLiteral("Подсказка Pagelor")) {
+BalloonHint::BalloonHint(QObject* parent) : QObject(parent), m_header(QStringLiteral("Подсказка Pagelor")) {
     setObjectName(QStringLiteral("BalloonHint1"));
     m_hide = new QTimer(this);
     m_hide->setSingleShot(true);
@@ -31,7 +30,8 @@ void BalloonHint::setActive(bool on) {
     if (on == m_active) return;
     m_active = on;
     if (!qApp) return;
-    if (on) qApp->installEventFilter(this);
+    if (on)
+        qApp->installEventFilter(this);
     else {
         qApp->removeEventFilter(this);
         hideHint();
@@ -71,7 +71,9 @@ void BalloonHint::build() {
     v->addWidget(m_text);
 }
 
-QString BalloonHint::text() const { return m_text ? m_text->text() : QString(); }
+QString BalloonHint::text() const {
+    return m_text ? m_text->text() : QString();
+}
 
 void BalloonHint::showHint(const QString& text, const QPoint& globalPos) {
     if (text.isEmpty()) {

@@ -14,14 +14,13 @@ using namespace Colors;
 namespace {
 // The office palette: five rows of eight.
 constexpr TColor kPalette[] = {
-    0x000000, 0x003399, 0x003333, 0x003300, 0x663300, 0x800000, 0x993333, 0x333333,
-    0x000080, 0x0066FF, 0x008080, 0x008000, 0x808000, 0xFF0000, 0x996666, 0x808080,
-    0x0000FF, 0x0099FF, 0x00CC99, 0x669933, 0xCCCC33, 0xFF6633, 0x800080, 0x999999,
-    0xFF00FF, 0x00CCFF, 0x00FFFF, 0x00FF00, 0xFFFF00, 0xFFCC00, 0x663399, 0xC0C0C0,
-    0xCC99FF, 0x99CCFF, 0x99FFFF, 0xCCFFCC, 0xFFFFCC, 0xFFCC99, 0xFF99CC, 0xFFFFFF,
+    0x000000, 0x003399, 0x003333, 0x003300, 0x663300, 0x800000, 0x993333, 0x333333, 0x000080, 0x0066FF,
+    0x008080, 0x008000, 0x808000, 0xFF0000, 0x996666, 0x808080, 0x0000FF, 0x0099FF, 0x00CC99, 0x669933,
+    0xCCCC33, 0xFF6633, 0x800080, 0x999999, 0xFF00FF, 0x00CCFF, 0x00FFFF, 0x00FF00, 0xFFFF00, 0xFFCC00,
+    0x663399, 0xC0C0C0, 0xCC99FF, 0x99CCFF, 0x99FFFF, 0xCCFFCC, 0xFFFFCC, 0xFFCC99, 0xFF99CC, 0xFFFFFF,
 };
-constexpr TColor kSystem[] = {clBtnFace, clWindow, clWindowText, clHighlight, clHighlightText,
-                              clMenu, clMenuText, clBtnShadow, clInfoBk, clScrollBar};
+constexpr TColor kSystem[] = {clBtnFace, clWindow,   clWindowText, clHighlight, clHighlightText,
+                              clMenu,    clMenuText, clBtnShadow,  clInfoBk,    clScrollBar};
 
 QIcon swatch(const QColor& c, bool none, int w = 14, int h = 14) {
     QPixmap pm(w, h);
@@ -91,7 +90,7 @@ void ColorButton::chooseOther() {
 
 void ColorButton::updateFace() {
     setIcon(swatch(effectiveColor(), m_color == clNone, 36, 14));
-    setToolTip(m_color == clNone ? QStringLiteral("Без цвета")
+    setToolTip(m_color == clNone      ? QStringLiteral("Без цвета")
                : m_color == clDefault ? QStringLiteral("Автоматически")
                                       : QStringLiteral("#") + hexColor(m_color));
 }
@@ -130,7 +129,8 @@ void ColorButton::buildPalette() {
         for (int i = 0; i < count; ++i) {
             const TColor c = colors[i];
             auto* b = button(QString(), swatch(toQColor(c), false));
-            b->setToolTip(isSystemColor(c) ? QStringLiteral("Системный цвет") : QStringLiteral("#") + hexColor(c));
+            b->setToolTip(isSystemColor(c) ? QStringLiteral("Системный цвет")
+                                           : QStringLiteral("#") + hexColor(c));
             connect(b, &QToolButton::clicked, this, [this, c] { pick(c); });
             grid->addWidget(b, i / 8, i % 8);
         }

@@ -1,12 +1,12 @@
 #include "core/CompletionPopup.h"
 #include "core/EditorSurface.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <Qsci/qsciscintilla.h>
 
 namespace {
 using S = QsciScintillaBase;
@@ -50,7 +50,8 @@ private:
 } // namespace
 
 CompletionPopup::CompletionPopup(EditorSurface* editor)
-    : QObject(editor), m_editor(editor), m_list(new QListWidget(editor->widget())), m_timer(new QTimer(this)) {
+    : QObject(editor), m_editor(editor), m_list(new QListWidget(editor->widget())),
+      m_timer(new QTimer(this)) {
     m_list->setObjectName(QStringLiteral("CompletionList"));
     m_list->setWindowFlags(Qt::ToolTip);
     m_list->setItemDelegate(new CompletionDelegate(this));
@@ -62,31 +63,39 @@ CompletionPopup::CompletionPopup(EditorSurface* editor)
         const QString w = wordBeforeCaret();
         if (w.isEmpty()) return;
         for (const QString& t : m_editor->completionTemplates())
-            if (t.section(QStringLiteral("=="), 0, 0).startsWith(w, Qt::CaseInsensitive)) { popup(); return; }
+            if (t.section(QStringLiteral("=="), 0, 0).startsWith(w, Qt::CaseInsensitive)) {
+                popup();
+                return;
+            }
     });
     auto* sci = editor->widget();
     connect(sci, &QsciScintillaBase::SCN_CHARADDED, m_timer, qOverload<>(&QTimer::start));
     connect(sci, &QsciScintilla::cursorPositionChanged, this, [this] {
         if (isVisible() && wordBeforeCaret() != m_word) m_list->hide();
     });
-    connect(m_list, &QListWidget::itemActivated, this, [this](QListWidgetItem* it) { insertTemplate(m_list->row(it)); });
+    connect(m_list, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* it) { insertTemplate(m_list->row(it)); });
 }
 
 QString CompletionPopup::wordBeforeCaret() const {
     const QString line = m_editor->line(m_editor->caretLine());
     int c = qMin(m_editor->caretColumn(), int(line.size()));
     int b = c;
-    while (b > 0 && (line.at(b - 1).isLetterOrNumber() || line.at(b - 1) == QLatin1Char('_'))) --b;
+    while (b > 0 && (line.at(b - 1).isLetterOrNumber() || line.at(b - 1) == QLatin1Char('_')))
+        --b;
     return line.mid(b, c - b);
 }
 
-bool CompletionPopup::isVisible() const { return m_list->isVisible(); }
+bool CompletionPopup::isVisible() const {
+    return m_list->isVisible();
+}
 
 void CompletionPopup::popup() {
     m_word = wordBeforeCaret();
     m_list->clear();
     for (const QString& t : m_editor->completionTemplates()) {
-        if (!m_word.isEmpty() && !t.section(QStringLiteral("=="), 0, 0).startsWith(m_word, Qt::CaseInsensitive))
+        if (!m_word.isEmpty() &&
+            !t.section(QStringLiteral("=="), 0, 0).startsWith(m_word, Qt::CaseInsensitive))
             continue;
         auto* item = new QListWidgetItem(t.section(QStringLiteral("=="), 0, 1), m_list);
         item->setData(Qt::UserRole, t);
@@ -133,12 +142,21 @@ bool CompletionPopup::handleKey(QKeyEvent* e) {
     }
     if (!isVisible()) return false;
     switch (e->key()) {
-    case Qt::Key_Escape: m_list->hide(); return true;
-    case Qt::Key_Up: m_list->setCurrentRow(qMax(0, m_list->currentRow() - 1)); return true;
-    case Qt::Key_Down: m_list->setCurrentRow(qMin(m_list->count() - 1, m_list->currentRow() + 1)); return true;
+    case Qt::Key_Escape:
+        m_list->hide();
+        return true;
+    case Qt::Key_Up:
+        m_list->setCurrentRow(qMax(0, m_list->currentRow() - 1));
+        return true;
+    case Qt::Key_Down:
+        m_list->setCurrentRow(qMin(m_list->count() - 1, m_list->currentRow() + 1));
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Tab: insertTemplate(m_list->currentRow()); return true;
-    default: return false;
+    case Qt::Key_Tab:
+        insertTemplate(m_list->currentRow());
+        return true;
+    default:
+        return false;
     }
 }

@@ -16,7 +16,7 @@ public:
     enum class Mode { Identifiers, Templates };
     explicit CompletionPopup(EditorSurface* editor);
 
-    void popup();                 // shows the list for the word before the caret
+    void popup(); // shows the list for the word before the caret
     bool isVisible() const;
     bool handleKey(QKeyEvent* e); // true when the key was the list's
     void insertTemplate(int row); // row of the shown list

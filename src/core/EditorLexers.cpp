@@ -19,19 +19,26 @@ using S = QsciScintillaBase;
 QsciLexer* create(H kind, QObject* parent) {
     switch (kind) {
     case H::None:
-    case H::VB: return nullptr;
-    case H::SQL: return new QsciLexerSQL(parent);
-    case H::Java: return new QsciLexerJava(parent);
-    case H::JScript: return new QsciLexerJavaScript(parent);
+    case H::VB:
+        return nullptr;
+    case H::SQL:
+        return new QsciLexerSQL(parent);
+    case H::Java:
+        return new QsciLexerJava(parent);
+    case H::JScript:
+        return new QsciLexerJavaScript(parent);
     case H::HTML:
     case H::PHP: {
         auto* l = new QsciLexerHTML(parent);
         l->setCaseSensitiveTags(false);
         return l;
     }
-    case H::Perl: return new QsciLexerPerl(parent);
-    case H::INI: return new QsciLexerProperties(parent);
-    case H::CSharp: return new QsciLexerCSharp(parent);
+    case H::Perl:
+        return new QsciLexerPerl(parent);
+    case H::INI:
+        return new QsciLexerProperties(parent);
+    case H::CSharp:
+        return new QsciLexerCSharp(parent);
     }
     return nullptr;
 }
@@ -67,12 +74,12 @@ std::vector<Styles> stylesFor(H kind) {
     case H::HTML:
     case H::PHP:
         return {{0, 8, 40, 41, 118},           // plain text (HTML text, in-tag, script defaults)
-                {1, 2, 11, 12, 46, 47, 121},    // tags, keywords
-                {3, 4, 123, 126},               // attributes, variables
-                {6, 7, 13, 48, 49, 119, 120},   // strings
-                {9, 20, 42, 43, 44, 124, 125},  // comments
-                {5, 45, 122},                   // numbers
-                {10, 50, 127}};                 // entities, operators
+                {1, 2, 11, 12, 46, 47, 121},   // tags, keywords
+                {3, 4, 123, 126},              // attributes, variables
+                {6, 7, 13, 48, 49, 119, 120},  // strings
+                {9, 20, 42, 43, 44, 124, 125}, // comments
+                {5, 45, 122},                  // numbers
+                {10, 50, 127}};                // entities, operators
     case H::SQL:
     case H::Java:
     case H::JScript:
@@ -98,8 +105,10 @@ void applyColors(QsciScintilla* sci, QsciLexer* lexer, H kind, const QColor* col
     const auto table = stylesFor(kind);
     for (int t = 0; t < int(table.size()); ++t) {
         for (int style : table[t]) {
-            if (lexer) lexer->setColor(colors[t], style);
-            else sci->SendScintilla(S::SCI_STYLESETFORE, style, colors[t]);
+            if (lexer)
+                lexer->setColor(colors[t], style);
+            else
+                sci->SendScintilla(S::SCI_STYLESETFORE, style, colors[t]);
         }
     }
     if (!lexer && kind == H::None) sci->setColor(colors[0]);

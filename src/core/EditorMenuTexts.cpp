@@ -16,8 +16,8 @@ public:
             const char* russian;
         };
         static const Text texts[] = {
-            {"&Undo", "&Отменить"},   {"&Redo", "&Повторить"}, {"Cu&t", "Вы&резать"},
-            {"&Copy", "&Копировать"}, {"&Paste", "Вст&авить"}, {"Delete", "&Удалить"},
+            {"&Undo", "&Отменить"},          {"&Redo", "&Повторить"}, {"Cu&t", "Вы&резать"},
+            {"&Copy", "&Копировать"},        {"&Paste", "Вст&авить"}, {"Delete", "&Удалить"},
             {"Select All", "Выделить &все"},
         };
         for (const Text& t : texts)

@@ -1,19 +1,19 @@
 #include "core/EditorSurface.h"
-#include "core/EditorMenuTexts.h"
 #include "core/CompletionPopup.h"
 #include "core/EditorBookmarks.h"
 #include "core/EditorLexers.h"
+#include "core/EditorMenuTexts.h"
 #include "core/EditorOffsets.h"
 #include "core/TagPairMatcher.h"
 
-#include <Qsci/qsciscintilla.h>
-#include <Qsci/qscilexer.h>
-#include <Qsci/qscidocument.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <Qsci/qscidocument.h>
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciscintilla.h>
 
 namespace {
 using S = QsciScintillaBase;
@@ -35,12 +35,13 @@ EditorSurface::EditorSurface(QWidget* parent, const QString& name, bool mainEdit
                          long(S::SC_MOD_CHANGEFOLD | S::SC_MOD_CHANGESTYLE | S::SC_MOD_CHANGEMARKER |
                               S::SC_MOD_CHANGEINDICATOR | S::SC_MOD_CHANGELINESTATE));
     // Key bindings of the component that collide with the program's shortcuts.
-    static const int freed[] = {'D', 'L', 'U', 'Y', 'T', 'W', 'K', 'J', 'E', 'B', 'I', 'P', 'R', 'G', 'H', 'Q', 'M'};
+    static const int freed[] = {'D', 'L', 'U', 'Y', 'T', 'W', 'K', 'J', 'E',
+                                'B', 'I', 'P', 'R', 'G', 'H', 'Q', 'M'};
     for (int k : freed) {
         m_sci->SendScintilla(S::SCI_CLEARCMDKEY, k + (S::SCMOD_CTRL << 16));
         m_sci->SendScintilla(S::SCI_CLEARCMDKEY, k + ((S::SCMOD_CTRL | S::SCMOD_SHIFT) << 16));
     }
-    for (int k : {int(S::SCK_UP), int(S::SCK_DOWN), int('[' ), int(']'), int('/'), int('\\')}) {
+    for (int k : {int(S::SCK_UP), int(S::SCK_DOWN), int('['), int(']'), int('/'), int('\\')}) {
         m_sci->SendScintilla(S::SCI_CLEARCMDKEY, k + (S::SCMOD_CTRL << 16));
         m_sci->SendScintilla(S::SCI_CLEARCMDKEY, k + ((S::SCMOD_CTRL | S::SCMOD_SHIFT) << 16));
     }
@@ -93,7 +94,10 @@ QString EditorSurface::rangeText(long start, long end) const {
     if (end <= start) return {};
     QByteArray buf(end - start + 1, '\0');
     // SCI_GETTEXTRANGE wants a Sci_TextRange; QScintilla exposes it as a plain struct.
-    struct { long cpMin, cpMax; char* text; } tr{start, end, buf.data()};
+    struct {
+        long cpMin, cpMax;
+        char* text;
+    } tr{start, end, buf.data()};
     m_sci->SendScintilla(S::SCI_GETTEXTRANGE, 0, &tr);
     buf.truncate(end - start);
     return QString::fromUtf8(buf);
@@ -132,15 +136,21 @@ void EditorSurface::replaceSelection(const QString& text) {
     notifyChanged();
 }
 
-void EditorSurface::setSelectionStart(int offset) { m_offsets->setSelectionStart(offset); }
+void EditorSurface::setSelectionStart(int offset) {
+    m_offsets->setSelectionStart(offset);
+}
 
-int EditorSurface::selectionStart() const { return m_offsets->selectionStart(); }
+int EditorSurface::selectionStart() const {
+    return m_offsets->selectionStart();
+}
 
 void EditorSurface::select(int line1, int col1, int line2, int col2) {
     m_sci->SendScintilla(S::SCI_SETSEL, m_offsets->position(line1, col1), m_offsets->position(line2, col2));
 }
 
-void EditorSurface::selectAll() { m_sci->selectAll(true); }
+void EditorSurface::selectAll() {
+    m_sci->selectAll(true);
+}
 
 void EditorSurface::deselect() {
     long c = m_sci->SendScintilla(S::SCI_GETCURRENTPOS);
@@ -159,22 +169,31 @@ void EditorSurface::selectWordAtCaret() {
     // Caret to the nearest non-blank of its line.
     if (c >= s.size() || s.at(c).isSpace()) {
         int right = c, left = c - 1;
-        while (right < s.size() && s.at(right).isSpace()) ++right;
-        while (left >= 0 && s.at(left).isSpace()) --left;
-        if (right < s.size() && (left < 0 || right - c <= c - left)) c = right;
-        else if (left >= 0) c = left;
-        else return;
+        while (right < s.size() && s.at(right).isSpace())
+            ++right;
+        while (left >= 0 && s.at(left).isSpace())
+            --left;
+        if (right < s.size() && (left < 0 || right - c <= c - left))
+            c = right;
+        else if (left >= 0)
+            c = left;
+        else
+            return;
     }
     int b = c, e = c;
-    while (b > 0 && !isWordBreak(s.at(b - 1))) --b;
-    while (e < s.size() && !isWordBreak(s.at(e))) ++e;
+    while (b > 0 && !isWordBreak(s.at(b - 1)))
+        --b;
+    while (e < s.size() && !isWordBreak(s.at(e)))
+        ++e;
     if (b == e && e < s.size()) ++e; // a lone separator is selected by itself
     select(l, b, l, e);
 }
 
 // ---------- line list
 
-int EditorSurface::lineCount() const { return m_offsets->lineCount(); }
+int EditorSurface::lineCount() const {
+    return m_offsets->lineCount();
+}
 
 QString EditorSurface::line(int index) const {
     if (index < 0 || index >= lineCount()) return {};
@@ -186,7 +205,8 @@ QStringList EditorSurface::lines() const {
     QStringList out;
     const int n = lineCount();
     out.reserve(n);
-    for (int i = 0; i < n; ++i) out.append(line(i));
+    for (int i = 0; i < n; ++i)
+        out.append(line(i));
     return out;
 }
 
@@ -227,16 +247,17 @@ void EditorSurface::insertLine(int index, const QString& text) {
             m_sci->SendScintilla(S::SCI_INSERTTEXT, p, (t + eol).toUtf8().constData());
         } else {
             // Appending: the last line may lack its line break.
-            const bool endsWithBreak =
-                len == 0 || (m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, n) == len && n > 0 &&
-                                 m_sci->SendScintilla(S::SCI_GETLINECOUNT) > n);
+            const bool endsWithBreak = len == 0 || (m_sci->SendScintilla(S::SCI_POSITIONFROMLINE, n) == len &&
+                                                    n > 0 && m_sci->SendScintilla(S::SCI_GETLINECOUNT) > n);
             QString ins = (len == 0 || endsWithBreak) ? t + eol : eol + t + eol;
             m_sci->SendScintilla(S::SCI_INSERTTEXT, len, ins.toUtf8().constData());
         }
     });
 }
 
-void EditorSurface::addLine(const QString& text) { insertLine(lineCount(), text); }
+void EditorSurface::addLine(const QString& text) {
+    insertLine(lineCount(), text);
+}
 
 void EditorSurface::deleteLine(int index) {
     if (index < 0 || index >= lineCount()) return;
@@ -270,9 +291,13 @@ void EditorSurface::endUpdate() {
 
 // ---------- whole text
 
-QString EditorSurface::text() const { return QString::fromUtf8(textUtf8()); }
+QString EditorSurface::text() const {
+    return QString::fromUtf8(textUtf8());
+}
 
-void EditorSurface::setText(const QString& text) { setTextUtf8(text.toUtf8()); }
+void EditorSurface::setText(const QString& text) {
+    setTextUtf8(text.toUtf8());
+}
 
 void EditorSurface::setTextUtf8(const QByteArray& utf8) {
     const bool ro = m_sci->isReadOnly();
@@ -325,7 +350,9 @@ int EditorSurface::caretLine() const {
     return int(m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, m_sci->SendScintilla(S::SCI_GETCURRENTPOS)));
 }
 
-int EditorSurface::caretColumn() const { return m_offsets->column(m_sci->SendScintilla(S::SCI_GETCURRENTPOS)); }
+int EditorSurface::caretColumn() const {
+    return m_offsets->column(m_sci->SendScintilla(S::SCI_GETCURRENTPOS));
+}
 
 void EditorSurface::setCaret(int l, int col) {
     const int last = qMax(0, int(m_sci->SendScintilla(S::SCI_GETLINECOUNT)) - 1);
@@ -335,12 +362,20 @@ void EditorSurface::setCaret(int l, int col) {
     emit statusChanged();
 }
 
-void EditorSurface::setCaretLine(int l) { setCaret(l, caretColumn()); }
-void EditorSurface::setCaretColumn(int col) { setCaret(caretLine(), col); }
+void EditorSurface::setCaretLine(int l) {
+    setCaret(l, caretColumn());
+}
+void EditorSurface::setCaretColumn(int col) {
+    setCaret(caretLine(), col);
+}
 
-void EditorSurface::moveCaretToEnd() { m_sci->SendScintilla(S::SCI_DOCUMENTEND); }
+void EditorSurface::moveCaretToEnd() {
+    m_sci->SendScintilla(S::SCI_DOCUMENTEND);
+}
 
-void EditorSurface::ensureCaretVisible() { m_sci->ensureCursorVisible(); }
+void EditorSurface::ensureCaretVisible() {
+    m_sci->ensureCursorVisible();
+}
 
 // ---------- editing
 
@@ -349,15 +384,36 @@ void EditorSurface::notifyChanged() {
     if (m_updateDepth == 0) emit statusChanged();
 }
 
-void EditorSurface::undo() { m_sci->undo(); notifyChanged(); }
-void EditorSurface::redo() { m_sci->redo(); notifyChanged(); }
-void EditorSurface::cut() { m_sci->cut(); notifyChanged(); }
-void EditorSurface::copy() { m_sci->copy(); }
-void EditorSurface::paste() { m_sci->paste(); notifyChanged(); }
-void EditorSurface::deleteSelection() { m_sci->removeSelectedText(); notifyChanged(); }
-bool EditorSurface::canUndo() const { return m_sci->isUndoAvailable(); }
+void EditorSurface::undo() {
+    m_sci->undo();
+    notifyChanged();
+}
+void EditorSurface::redo() {
+    m_sci->redo();
+    notifyChanged();
+}
+void EditorSurface::cut() {
+    m_sci->cut();
+    notifyChanged();
+}
+void EditorSurface::copy() {
+    m_sci->copy();
+}
+void EditorSurface::paste() {
+    m_sci->paste();
+    notifyChanged();
+}
+void EditorSurface::deleteSelection() {
+    m_sci->removeSelectedText();
+    notifyChanged();
+}
+bool EditorSurface::canUndo() const {
+    return m_sci->isUndoAvailable();
+}
 
-bool EditorSurface::isModified() const { return m_modifiedOverride || m_sci->isModified(); }
+bool EditorSurface::isModified() const {
+    return m_modifiedOverride || m_sci->isModified();
+}
 
 void EditorSurface::setModified(bool modified) {
     m_modifiedOverride = modified;
@@ -365,12 +421,16 @@ void EditorSurface::setModified(bool modified) {
     emit statusChanged();
 }
 
-bool EditorSurface::isReadOnly() const { return m_sci->isReadOnly(); }
+bool EditorSurface::isReadOnly() const {
+    return m_sci->isReadOnly();
+}
 void EditorSurface::setReadOnly(bool ro) {
     m_sci->setReadOnly(ro);
     emit statusChanged();
 }
-bool EditorSurface::insertMode() const { return !m_sci->overwriteMode(); }
+bool EditorSurface::insertMode() const {
+    return !m_sci->overwriteMode();
+}
 
 // ---------- find
 
@@ -431,7 +491,9 @@ int EditorSurface::replaceAll(const QString& what, const QString& with) {
 
 // ---------- completion
 
-void EditorSurface::setCompletionTemplates(const QStringList& items) { m_templates = items; }
+void EditorSurface::setCompletionTemplates(const QStringList& items) {
+    m_templates = items;
+}
 
 void EditorSurface::showCompletion() {
     if (m_completion) m_completion->popup();
@@ -466,7 +528,8 @@ bool EditorSurface::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonDblClick && watched == m_sci->viewport() && m_doubleClickLine) {
         const int l = caretLine();
-        QMetaObject::invokeMethod(this, [this, l] { select(l, 0, l, int(line(l).size())); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, l] { select(l, 0, l, int(line(l).size())); }, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -50,7 +50,7 @@ public:
 
     // --- the line list: changes never move the caret and never set the modified flag
     int lineCount() const;
-    QString line(int index) const; // without its line break
+    QString line(int index) const;                   // without its line break
     void insertLine(int index, const QString& text); // index == count appends
     void addLine(const QString& text);
     void deleteLine(int index);
@@ -61,7 +61,7 @@ public:
 
     // --- whole text (load and assign set everything, clear undo)
     QString text() const;
-    void setText(const QString& text); // the loaded document; not an undo step
+    void setText(const QString& text);        // the loaded document; not an undo step
     void setTextUtf8(const QByteArray& utf8); // the same from UTF-8 bytes (NUL bytes kept)
     QByteArray textUtf8() const;
     void setLines(const QStringList& lines);
@@ -72,10 +72,10 @@ public:
     // --- caret
     int caretLine() const;
     int caretColumn() const;
-    void setCaretLine(int line);   // held to the text; keeps the column where it can
-    void setCaretColumn(int col);  // held to 0..1024 and the line
+    void setCaretLine(int line);  // held to the text; keeps the column where it can
+    void setCaretColumn(int col); // held to 0..1024 and the line
     void setCaret(int line, int col);
-    void moveCaretToEnd();         // after the last character, no selection
+    void moveCaretToEnd(); // after the last character, no selection
     void ensureCaretVisible();
 
     // --- editing
@@ -131,8 +131,8 @@ public:
     static QString highlighterName(Highlighter kind);
 
 signals:
-    void changed();        // the text changed
-    void statusChanged();  // caret moved, text changed, mode changed
+    void changed();       // the text changed
+    void statusChanged(); // caret moved, text changed, mode changed
     void keyReleased(int key);
 
 protected:

@@ -4,13 +4,13 @@
 #include "core/EditorSurface.h"
 #include "core/TagPairMatcher.h"
 
-#include <Qsci/qscidocument.h>
-#include <Qsci/qscilexer.h>
-#include <Qsci/qsciscintilla.h>
 #include <QMenu>
 #include <QSet>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
+#include <Qsci/qscidocument.h>
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciscintilla.h>
 
 namespace {
 using S = QsciScintillaBase;
@@ -19,16 +19,26 @@ using S = QsciScintillaBase;
 
 QString EditorSurface::highlighterName(Highlighter kind) {
     switch (kind) {
-    case Highlighter::None: return QStringLiteral("None");
-    case Highlighter::SQL: return QStringLiteral("SQL");
-    case Highlighter::Java: return QStringLiteral("Java");
-    case Highlighter::JScript: return QStringLiteral("JScript");
-    case Highlighter::VB: return QStringLiteral("VB");
-    case Highlighter::HTML: return QStringLiteral("HTML");
-    case Highlighter::Perl: return QStringLiteral("Perl");
-    case Highlighter::INI: return QStringLiteral("INI");
-    case Highlighter::PHP: return QStringLiteral("PHP");
-    case Highlighter::CSharp: return QStringLiteral("CSharp");
+    case Highlighter::None:
+        return QStringLiteral("None");
+    case Highlighter::SQL:
+        return QStringLiteral("SQL");
+    case Highlighter::Java:
+        return QStringLiteral("Java");
+    case Highlighter::JScript:
+        return QStringLiteral("JScript");
+    case Highlighter::VB:
+        return QStringLiteral("VB");
+    case Highlighter::HTML:
+        return QStringLiteral("HTML");
+    case Highlighter::Perl:
+        return QStringLiteral("Perl");
+    case Highlighter::INI:
+        return QStringLiteral("INI");
+    case Highlighter::PHP:
+        return QStringLiteral("PHP");
+    case Highlighter::CSharp:
+        return QStringLiteral("CSharp");
     }
     return {};
 }
@@ -59,8 +69,10 @@ void EditorSurface::installLexer() {
         m_sci->SendScintilla(S::SCI_SETLEXER, static_cast<unsigned long>(S::SCLEX_CONTAINER));
         return;
     }
-    if (m_lexer->lexer()) m_sci->SendScintilla(S::SCI_SETLEXERLANGUAGE, 0UL, m_lexer->lexer());
-    else m_sci->SendScintilla(S::SCI_SETLEXER, static_cast<unsigned long>(m_lexer->lexerId()));
+    if (m_lexer->lexer())
+        m_sci->SendScintilla(S::SCI_SETLEXERLANGUAGE, 0UL, m_lexer->lexer());
+    else
+        m_sci->SendScintilla(S::SCI_SETLEXER, static_cast<unsigned long>(m_lexer->lexerId()));
     for (int k = 0; k <= 8; ++k) {
         const char* words = m_lexer->keywords(k + 1);
         m_sci->SendScintilla(S::SCI_SETKEYWORDS, static_cast<unsigned long>(k), words ? words : "");
@@ -68,7 +80,9 @@ void EditorSurface::installLexer() {
     m_lexer->refreshProperties();
 }
 
-QColor EditorSurface::tokenColor(Token t) const { return m_colors[int(t)]; }
+QColor EditorSurface::tokenColor(Token t) const {
+    return m_colors[int(t)];
+}
 
 void EditorSurface::setTokenColor(Token t, const QColor& c) {
     m_colors[int(t)] = c;
@@ -76,11 +90,14 @@ void EditorSurface::setTokenColor(Token t, const QColor& c) {
 }
 
 void EditorSurface::copyColorsFrom(const EditorSurface& other) {
-    for (int i = 0; i < TokenCount; ++i) m_colors[i] = other.m_colors[i];
+    for (int i = 0; i < TokenCount; ++i)
+        m_colors[i] = other.m_colors[i];
     applyTokenColors();
 }
 
-void EditorSurface::applyTokenColors() { EditorLexers::applyColors(m_sci, m_lexer, m_kind, m_colors); }
+void EditorSurface::applyTokenColors() {
+    EditorLexers::applyColors(m_sci, m_lexer, m_kind, m_colors);
+}
 
 void EditorSurface::applyFontToStyles() {
     // The component sizes styles in points: 13 pixels at the usual 96 dpi.
@@ -103,7 +120,9 @@ void EditorSurface::setFontName(const QString& family) {
     applyFontToStyles();
     applyTokenColors();
 }
-QString EditorSurface::fontName() const { return m_fontName; }
+QString EditorSurface::fontName() const {
+    return m_fontName;
+}
 
 void EditorSurface::setRightMarginVisible(bool on) {
     m_sci->setEdgeMode(on ? QsciScintilla::EdgeLine : QsciScintilla::EdgeNone);
@@ -114,7 +133,9 @@ void EditorSurface::setSmartTab(bool on) {
     m_sci->setBackspaceUnindents(on);
 }
 
-void EditorSurface::setDoubleClickSelectsLine(bool on) { m_doubleClickLine = on; }
+void EditorSurface::setDoubleClickSelectsLine(bool on) {
+    m_doubleClickLine = on;
+}
 
 void EditorSurface::setBracketHighlighting(bool on) {
     if (m_tagPairs) m_tagPairs->setEnabled(on);
@@ -126,7 +147,9 @@ void EditorSurface::setBeyondEof(bool on) {
     m_sci->SendScintilla(S::SCI_SETENDATLASTLINE, on ? 0L : 1L);
 }
 
-void EditorSurface::setCurrentLineColor(const QColor& c) { m_sci->setCaretLineBackgroundColor(c); }
+void EditorSurface::setCurrentLineColor(const QColor& c) {
+    m_sci->setCaretLineBackgroundColor(c);
+}
 
 void EditorSurface::releaseKeys(const QList<QKeySequence>& keys) {
     QSet<int> combined;
@@ -138,9 +161,14 @@ void EditorSurface::releaseKeys(const QList<QKeySequence>& keys) {
     }
 }
 
-void EditorSurface::setContextMenu(QMenu* menu) { m_menu = menu; }
+void EditorSurface::setContextMenu(QMenu* menu) {
+    m_menu = menu;
+}
 
-void EditorSurface::setBookmark(int number, int l) { m_bookmarks->set(number, l); }
+void EditorSurface::setBookmark(int number, int l) {
+    m_bookmarks->set(number, l);
+}
 
-int EditorSurface::bookmarkLine(int number) const { return m_bookmarks->line(number); }
-
+int EditorSurface::bookmarkLine(int number) const {
+    return m_bookmarks->line(number);
+}

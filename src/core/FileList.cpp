@@ -36,8 +36,12 @@ void setMask(QListWidget* list, const QString& mask) {
     refresh(list);
 }
 
-QString folder(const QListWidget* list) { return list ? list->property("folder").toString() : QString(); }
-QString mask(const QListWidget* list) { return list ? list->property("mask").toString() : QString(); }
+QString folder(const QListWidget* list) {
+    return list ? list->property("folder").toString() : QString();
+}
+QString mask(const QListWidget* list) {
+    return list ? list->property("mask").toString() : QString();
+}
 
 void refresh(QListWidget* list) {
     if (!list) return;
@@ -47,7 +51,8 @@ void refresh(QListWidget* list) {
     dir.setNameFilters(nameFilters(mask(list)));
     dir.setFilter(QDir::Files | QDir::Hidden | QDir::System);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : dir.entryList()) list->addItem(name);
+    for (const QString& name : dir.entryList())
+        list->addItem(name);
 }
 
 QString currentPath(const QListWidget* list) {

@@ -3,7 +3,9 @@
 
 #include <QListWidget>
 
-HistoryLog::HistoryLog(QListWidget* view, QObject* parent) : QObject(parent) { setView(view); }
+HistoryLog::HistoryLog(QListWidget* view, QObject* parent) : QObject(parent) {
+    setView(view);
+}
 
 void HistoryLog::setView(QListWidget* view) {
     m_view = view;

@@ -4,7 +4,9 @@
 
 #ifdef PAGELOR_BUILTIN_ICONS
 // The resources of a static library are linked only when something asks for them.
-static void initBuiltInIcons() { Q_INIT_RESOURCE(tango_icons); }
+static void initBuiltInIcons() {
+    Q_INIT_RESOURCE(tango_icons);
+}
 #endif
 
 QIcon Icons::get(const QString& name) {

@@ -16,7 +16,9 @@ Row s(const char* key, const char* def, const char* control) {
 Row c(const char* key, const char* def, const char* control) {
     return {key, Type::Colour, def, Holder::Control, control};
 }
-Row visible(const char* key, const char* widget) { return {key, Type::Bool, "1", Holder::MainVisible, widget}; }
+Row visible(const char* key, const char* widget) {
+    return {key, Type::Bool, "1", Holder::MainVisible, widget};
+}
 Row check(const char* key, const char* def, const char* item, After after = After::None) {
     return {key, Type::Bool, def, Holder::MainCheck, item, -1, after};
 }
@@ -149,12 +151,15 @@ const QVector<const Row*>& loadOrder() {
     return order;
 }
 
-const char* section() { return "Settings"; }
+const char* section() {
+    return "Settings";
+}
 
 const Row* find(const QString& key) {
     static const QHash<QString, qsizetype> index = [] {
         QHash<QString, qsizetype> h;
-        for (qsizetype i = 0; i < rows().size(); ++i) h.insert(QString::fromLatin1(rows().at(i).key), i);
+        for (qsizetype i = 0; i < rows().size(); ++i)
+            h.insert(QString::fromLatin1(rows().at(i).key), i);
         return h;
     }();
     const auto it = index.constFind(key);

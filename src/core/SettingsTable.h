@@ -24,12 +24,12 @@ enum class After { None, ReadOnly, PopupMenu, Font };
 struct Row {
     const char* key;
     Type type;
-    const char* def;        // default as written; "@UserDir" for the user-template folder
+    const char* def; // default as written; "@UserDir" for the user-template folder
     Holder holder;
     const char* holderName; // control / item name
     int index = -1;         // CheckListBox1 item
     After after = After::None;
-    bool reset = true;      // "По умолчанию" puts it back to its default
+    bool reset = true; // "По умолчанию" puts it back to its default
 };
 
 const QVector<Row>& rows();
@@ -47,12 +47,12 @@ QVariant defaultValue(const QString& key);
 
 // A utility or browser slot of the page "Программы": its three keys and its components.
 struct ProgramSlot {
-    const char* enabled;   // the row's check box: the item is shown
-    const char* name;      // the item's caption
-    const char* path;      // the program it starts
+    const char* enabled;    // the row's check box: the item is shown
+    const char* name;       // the item's caption
+    const char* path;       // the program it starts
     const char* pickButton; // "..." beside the path
-    const char* item;      // the main-window item
-    const char* separator; // shown and hidden with the item, or null
+    const char* item;       // the main-window item
+    const char* separator;  // shown and hidden with the item, or null
 };
 const QVector<ProgramSlot>& utilities();
 const QVector<ProgramSlot>& browsers();

@@ -11,7 +11,9 @@ QVariant SettingsView::value(const QString& key) const {
     return {};
 }
 
-bool SettingsView::setValue(const QString&, const QVariant&) { return false; }
+bool SettingsView::setValue(const QString&, const QVariant&) {
+    return false;
+}
 
 QString SettingsView::utilityName(int slot) const {
     const ProgramSlot* s = utility(slot);

@@ -1,14 +1,16 @@
 #include "core/TagPairMatcher.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <QHash>
 #include <QSet>
 #include <QTimer>
+#include <Qsci/qsciscintilla.h>
 
 namespace {
 using S = QsciScintillaBase;
 
-QString capitalised(const QString& n) { return n.left(1).toUpper() + n.mid(1).toLower(); }
+QString capitalised(const QString& n) {
+    return n.left(1).toUpper() + n.mid(1).toLower();
+}
 
 // opening word -> the closing words it pairs with (without '/').
 const QHash<QString, QStringList>& openers() {
@@ -23,25 +25,33 @@ const QHash<QString, QStringList>& openers() {
     return map;
 }
 
-bool isNameChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+bool isNameChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
 } // namespace
 
 const QStringList& TagPairMatcher::names() {
-    static const QStringList n = QStringLiteral(
-        "HTML TITLE BODY HEAD B I U S BIG SMALL ADDRESS AREA BLOCKQUOTE BUTTON CAPTION TABLE CENTER "
-        "CITE CODE DD DFN DIV DL DT EM FIELDSET FONT FORM IFRAME ABBR A APPLET ACRONYM KBD LEGEND LI "
-        "MAP MARQUEE MENU NOBR OBJECT OL OPTGROUP PRE Q SAMP SCRIPT SELECT SPAN STRONG STYLE SUB SUP "
-        "TD TEXTAREA TH TR TT UL VAR").split(QLatin1Char(' '));
+    static const QStringList n =
+        QStringLiteral(
+            "HTML TITLE BODY HEAD B I U S BIG SMALL ADDRESS AREA BLOCKQUOTE BUTTON CAPTION TABLE CENTER "
+            "CITE CODE DD DFN DIV DL DT EM FIELDSET FONT FORM IFRAME ABBR A APPLET ACRONYM KBD LEGEND LI "
+            "MAP MARQUEE MENU NOBR OBJECT OL OPTGROUP PRE Q SAMP SCRIPT SELECT SPAN STRONG STYLE SUB SUP "
+            "TD TEXTAREA TH TR TT UL VAR")
+            .split(QLatin1Char(' '));
     return n;
 }
 
 const QStringList& TagPairMatcher::pairs() {
     static const QStringList p = [] {
         QStringList out;
-        for (const QString& n : names()) out << n + QStringLiteral("=/") + n;
-        for (const QString& n : names()) out << n.toLower() + QStringLiteral("=/") + n.toLower();
-        for (const QString& n : names()) out << capitalised(n) + QStringLiteral("=/") + n.toLower();
-        for (const QString& n : names()) out << capitalised(n) + QStringLiteral("=/") + capitalised(n);
+        for (const QString& n : names())
+            out << n + QStringLiteral("=/") + n;
+        for (const QString& n : names())
+            out << n.toLower() + QStringLiteral("=/") + n.toLower();
+        for (const QString& n : names())
+            out << capitalised(n) + QStringLiteral("=/") + n.toLower();
+        for (const QString& n : names())
+            out << capitalised(n) + QStringLiteral("=/") + capitalised(n);
         return out;
     }();
     return p;
@@ -63,15 +73,18 @@ TagPairMatcher::TagPairMatcher(QsciScintilla* editor, QObject* parent)
 
 void TagPairMatcher::setEnabled(bool on) {
     m_enabled = on;
-    if (!on) clear();
-    else update();
+    if (!on)
+        clear();
+    else
+        update();
 }
 
 void TagPairMatcher::clear() {
     const long len = m_sci->SendScintilla(S::SCI_GETLENGTH);
     for (int ind : {kBackIndicator, kForeIndicator}) {
         m_sci->SendScintilla(S::SCI_SETINDICATORCURRENT, ind);
-        if (m_open >= 0 && m_open + m_openLen <= len) m_sci->SendScintilla(S::SCI_INDICATORCLEARRANGE, m_open, m_openLen);
+        if (m_open >= 0 && m_open + m_openLen <= len)
+            m_sci->SendScintilla(S::SCI_INDICATORCLEARRANGE, m_open, m_openLen);
         if (m_close >= 0 && m_close + m_closeLen <= len)
             m_sci->SendScintilla(S::SCI_INDICATORCLEARRANGE, m_close, m_closeLen);
     }
@@ -86,15 +99,20 @@ void TagPairMatcher::update() {
     const long from = qMax(0L, caret - kSearchWindow), to = qMin(len, caret + kSearchWindow);
     const int base = int(from);
     QByteArray buf(to - from + 1, '\0');
-    struct { long cpMin, cpMax; char* text; } tr{from, to, buf.data()};
+    struct {
+        long cpMin, cpMax;
+        char* text;
+    } tr{from, to, buf.data()};
     m_sci->SendScintilla(S::SCI_GETTEXTRANGE, 0, &tr);
     buf.truncate(to - from);
     const int c = int(caret - from);
 
     // The word under the caret and whether it follows "<" or "</".
     int b = c, e = c;
-    while (b > 0 && isNameChar(buf.at(b - 1))) --b;
-    while (e < buf.size() && isNameChar(buf.at(e))) ++e;
+    while (b > 0 && isNameChar(buf.at(b - 1)))
+        --b;
+    while (e < buf.size() && isNameChar(buf.at(e)))
+        ++e;
     if (b == e) return;
     const bool closing = b >= 2 && buf.at(b - 1) == '/' && buf.at(b - 2) == '<';
     const bool opening = b >= 1 && buf.at(b - 1) == '<';
@@ -103,7 +121,8 @@ void TagPairMatcher::update() {
 
     auto wordAt = [&](int i, int* end) {
         int j = i;
-        while (j < buf.size() && isNameChar(buf.at(j))) ++j;
+        while (j < buf.size() && isNameChar(buf.at(j)))
+            ++j;
         *end = j;
         return QString::fromLatin1(buf.mid(i, j - i));
     };
@@ -120,7 +139,11 @@ void TagPairMatcher::update() {
             if (buf.at(i + 1) == '/') {
                 const QString w = wordAt(i + 2, &we);
                 if (closers.contains(w)) {
-                    if (depth == 0) { matchStart = i + 1; matchLen = we - i - 1; break; }
+                    if (depth == 0) {
+                        matchStart = i + 1;
+                        matchLen = we - i - 1;
+                        break;
+                    }
                     --depth;
                 }
             } else if (wordAt(i + 1, &we) == word) {
@@ -128,8 +151,10 @@ void TagPairMatcher::update() {
             }
         }
         if (matchStart < 0) return;
-        m_open = base + b; m_openLen = e - b;
-        m_close = base + matchStart; m_closeLen = matchLen;
+        m_open = base + b;
+        m_openLen = e - b;
+        m_close = base + matchStart;
+        m_closeLen = matchLen;
     } else {
         QStringList candidates;
         for (auto it = openers().constBegin(); it != openers().constEnd(); ++it)
@@ -144,14 +169,20 @@ void TagPairMatcher::update() {
             } else {
                 const QString w = wordAt(i + 1, &we);
                 if (candidates.contains(w)) {
-                    if (depth == 0) { matchStart = i + 1; matchLen = we - i - 1; break; }
+                    if (depth == 0) {
+                        matchStart = i + 1;
+                        matchLen = we - i - 1;
+                        break;
+                    }
                     --depth;
                 }
             }
         }
         if (matchStart < 0) return;
-        m_open = base + matchStart; m_openLen = matchLen;
-        m_close = base + b - 1; m_closeLen = e - b + 1;
+        m_open = base + matchStart;
+        m_openLen = matchLen;
+        m_close = base + b - 1;
+        m_closeLen = e - b + 1;
     }
     for (int ind : {kBackIndicator, kForeIndicator}) {
         m_sci->SendScintilla(S::SCI_SETINDICATORCURRENT, ind);

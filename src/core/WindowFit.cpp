@@ -7,7 +7,9 @@ QRect WindowFit::fit(const QRect& wanted, const QRect& available, const QSize& d
     QSize size = wanted.size();
     if (size.width() <= 0 || size.height() <= 0) size = defaultSize;
     size = size.boundedTo(available.size());
-    const int x = std::clamp(wanted.x(), available.left(), available.left() + available.width() - size.width());
-    const int y = std::clamp(wanted.y(), available.top(), available.top() + available.height() - size.height());
+    const int x =
+        std::clamp(wanted.x(), available.left(), available.left() + available.width() - size.width());
+    const int y =
+        std::clamp(wanted.y(), available.top(), available.top() + available.height() - size.height());
     return QRect(QPoint(x, y), size);
 }

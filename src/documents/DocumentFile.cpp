@@ -1,5 +1,5 @@
-#include <algorithm>
 #include "documents/DocumentFile.h"
+#include <algorithm>
 
 #include "platform/TextFile.h"
 
@@ -10,7 +10,9 @@ namespace DocumentFile {
 
 namespace {
 
-QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
 
 bool hasNonAscii(const QString& text) {
     const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
@@ -24,12 +26,24 @@ bool hasNonAscii(const QString& text) {
 
 bool looksBinary(const QByteArray& bytes) {
     static const QByteArrayView signatures[] = {
-        QByteArrayView("\x89PNG\r\n\x1a\n", 8), QByteArrayView("GIF87a"), QByteArrayView("GIF89a"),
-        QByteArrayView("\xFF\xD8\xFF", 3),       QByteArrayView("%PDF-"),  QByteArrayView("PK\x03\x04", 4),
-        QByteArrayView("\x7F" "ELF", 4),          QByteArrayView("\x1F\x8B", 2),
-        QByteArrayView("7z\xBC\xAF\x27\x1C", 6), QByteArrayView("Rar!\x1A\x07", 6),
-        QByteArrayView("\xD0\xCF\x11\xE0", 4),   QByteArrayView("RIFF"),   QByteArrayView("OggS"),
-        QByteArrayView("ID3"),                   QByteArrayView("BM"),     QByteArrayView("II*\0", 4),
+        QByteArrayView("\x89PNG\r\n\x1a\n", 8),
+        QByteArrayView("GIF87a"),
+        QByteArrayView("GIF89a"),
+        QByteArrayView("\xFF\xD8\xFF", 3),
+        QByteArrayView("%PDF-"),
+        QByteArrayView("PK\x03\x04", 4),
+        QByteArrayView("\x7F"
+                       "ELF",
+                       4),
+        QByteArrayView("\x1F\x8B", 2),
+        QByteArrayView("7z\xBC\xAF\x27\x1C", 6),
+        QByteArrayView("Rar!\x1A\x07", 6),
+        QByteArrayView("\xD0\xCF\x11\xE0", 4),
+        QByteArrayView("RIFF"),
+        QByteArrayView("OggS"),
+        QByteArrayView("ID3"),
+        QByteArrayView("BM"),
+        QByteArrayView("II*\0", 4),
         QByteArrayView("MM\0*", 4),
     };
     for (const QByteArrayView& s : signatures) {
@@ -58,7 +72,8 @@ bool decode(const QByteArray& bytes, const QString& name, LoadedDocument* out, Q
     out->hasNul = bytes.contains('\0');
     // UTF-8 goes to the editor as bytes: no decode to UTF-16 and back.
     const bool bom = bytes.startsWith("\xEF\xBB\xBF");
-    const bool ascii = !bom && std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
+    const bool ascii =
+        !bom && std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
     if (!ascii && Codec::isValidUtf8(bytes)) {
         out->utf8 = bom ? bytes.mid(3) : bytes;
         out->format.encoding = Codec::Encoding::Utf8;

@@ -13,7 +13,7 @@ struct DocumentFormat {
 };
 
 struct LoadedDocument {
-    QString text; // line ends as read
+    QString text;    // line ends as read
     QByteArray utf8; // for a UTF-8 file: its bytes after the BOM, handed to the editor as they are
     DocumentFormat format;
     bool hasNul = false; // a NUL byte somewhere (rare; the editor must keep it)

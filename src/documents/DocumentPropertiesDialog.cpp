@@ -17,7 +17,8 @@ DocumentPropertiesDialog::DocumentPropertiesDialog(const QString& path, const Do
 
     const QLocale ru(QLocale::Russian, QLocale::Russia);
     auto when = [&](const QDateTime& t) {
-        return t.isValid() ? ru.toString(t, QStringLiteral("dd.MM.yyyy HH:mm:ss")) : QStringLiteral("нет данных");
+        return t.isValid() ? ru.toString(t, QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+                           : QStringLiteral("нет данных");
     };
     m_rows = {
         {QStringLiteral("Имя:"), fi.fileName()},
@@ -56,11 +57,13 @@ QString DocumentPropertiesDialog::sizeText(qint64 bytes) {
 }
 
 QString DocumentPropertiesDialog::permissionsText(QFileDevice::Permissions p) {
-    const QFileDevice::Permission bits[9] = {QFileDevice::ReadOwner, QFileDevice::WriteOwner, QFileDevice::ExeOwner,
-                                             QFileDevice::ReadGroup, QFileDevice::WriteGroup, QFileDevice::ExeGroup,
-                                             QFileDevice::ReadOther, QFileDevice::WriteOther, QFileDevice::ExeOther};
+    const QFileDevice::Permission bits[9] = {
+        QFileDevice::ReadOwner, QFileDevice::WriteOwner, QFileDevice::ExeOwner,
+        QFileDevice::ReadGroup, QFileDevice::WriteGroup, QFileDevice::ExeGroup,
+        QFileDevice::ReadOther, QFileDevice::WriteOther, QFileDevice::ExeOther};
     const char letters[] = "rwx";
     QString s;
-    for (int i = 0; i < 9; ++i) s += (p & bits[i]) ? QLatin1Char(letters[i % 3]) : QLatin1Char('-');
+    for (int i = 0; i < 9; ++i)
+        s += (p & bits[i]) ? QLatin1Char(letters[i % 3]) : QLatin1Char('-');
     return s;
 }

@@ -35,8 +35,9 @@ Documents::Documents(Workbench& wb)
 Documents::~Documents() = default;
 
 Documents* Documents::of(Workbench& wb) {
-    return wb.window() ? wb.window()->findChild<Documents*>(QStringLiteral("Documents"), Qt::FindDirectChildrenOnly)
-                       : nullptr;
+    return wb.window()
+               ? wb.window()->findChild<Documents*>(QStringLiteral("Documents"), Qt::FindDirectChildrenOnly)
+               : nullptr;
 }
 
 QStringList Documents::defaultPage(const QString& title) {
@@ -65,7 +66,9 @@ void Documents::repaintStatusBar() {
     if (QWidget* bar = m_wb.widget(Ids::StatusBar1)) bar->repaint();
 }
 
-void Documents::runIfPresent(const QString& handler) { m_wb.commands().run(handler); }
+void Documents::runIfPresent(const QString& handler) {
+    m_wb.commands().run(handler);
+}
 
 void Documents::loadNewLines(const QStringList& lines) {
     EditorSurface& ed = m_wb.editor();
@@ -99,8 +102,10 @@ bool Documents::applyLoaded(LoadedDocument doc, const QString& path) {
         ed.setHighlighter(type->highlighter);
     }
     ed.setLineEnd(editorLineEnd(doc.format.lineEnd));
-    if (!doc.utf8.isEmpty()) ed.setTextUtf8(doc.utf8);
-    else ed.setText(doc.text);
+    if (!doc.utf8.isEmpty())
+        ed.setTextUtf8(doc.utf8);
+    else
+        ed.setText(doc.text);
     const qsizetype loadedBytes = doc.utf8.isEmpty() ? doc.text.toUtf8().size() : doc.utf8.size();
     if (doc.hasNul && ed.textUtf8().size() != loadedBytes) {
         ed.setLineEnd(oldEnd);
@@ -136,8 +141,9 @@ bool Documents::createNewPage() {
         m_wb.setCurrentFileName(Workbench::untitledName());
         buildDefaultPage(QStringLiteral("Страница"));
     } else {
-        const std::optional<QString> name = m_wb.dialogs().input(
-            QStringLiteral("Новая страница"), QStringLiteral("Введите имя вашей страницы:"), QStringLiteral("Страница"));
+        const std::optional<QString> name =
+            m_wb.dialogs().input(QStringLiteral("Новая страница"),
+                                 QStringLiteral("Введите имя вашей страницы:"), QStringLiteral("Страница"));
         if (!name) return false;
         m_wb.setCurrentFileName(*name);
         buildDefaultPage(*name);
@@ -149,9 +155,9 @@ bool Documents::createNewPage() {
 bool Documents::checkFileSave() {
     if (!m_wb.editor().isModified()) return true;
     const QString name = QFileInfo(m_wb.currentFileName()).fileName();
-    const Dialogs::Answer a = m_wb.dialogs().ask(QStringLiteral("Сохранить изменения в файле %1?").arg(name),
-                                                 Dialogs::Buttons::YesNoCancel, Dialogs::Icon::Question,
-                                                 QStringLiteral("Confirm"));
+    const Dialogs::Answer a =
+        m_wb.dialogs().ask(QStringLiteral("Сохранить изменения в файле %1?").arg(name),
+                           Dialogs::Buttons::YesNoCancel, Dialogs::Icon::Question, QStringLiteral("Confirm"));
     if (a == Dialogs::Yes) return saveAs();
     return a == Dialogs::No;
 }

@@ -60,9 +60,9 @@ public:
     // A path handed over by a second start: the save prompt, then the open routine.
     void openHandedOverFile(const QString& path);
 
-    void refreshText();   // refresh1Click
-    void refreshSyntax(); // RefreshSyntax1Click
-    void toggleSyntax();  // syntpods1Click
+    void refreshText();    // refresh1Click
+    void refreshSyntax();  // RefreshSyntax1Click
+    void toggleSyntax();   // syntpods1Click
     void showProperties(); // properties1Click
     void pageSetup();      // PageSet1Click
     void print();          // Print1Click

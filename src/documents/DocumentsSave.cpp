@@ -1,8 +1,8 @@
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
 #include "core/Workbench.h"
-#include "documents/Documents.h"
 #include "documents/DocumentDialogs.h"
+#include "documents/Documents.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 
@@ -30,10 +30,11 @@ bool Documents::writeDocument(const QString& path) {
     }
     m_format = f;
     if (switched)
-        m_wb.dialogs().message(QStringLiteral("Документ содержит символы, которых нет в кодировке Windows-1251, "
-                                              "поэтому файл %1 сохранён в кодировке UTF-8.")
-                                   .arg(QDir::toNativeSeparators(path)),
-                               Dialogs::Icon::Information, QStringLiteral("Информация"));
+        m_wb.dialogs().message(
+            QStringLiteral("Документ содержит символы, которых нет в кодировке Windows-1251, "
+                           "поэтому файл %1 сохранён в кодировке UTF-8.")
+                .arg(QDir::toNativeSeparators(path)),
+            Dialogs::Icon::Information, QStringLiteral("Информация"));
     return true;
 }
 

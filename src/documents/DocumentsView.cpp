@@ -9,12 +9,12 @@
 #include "documents/FileTypes.h"
 #include "platform/Dialogs.h"
 
-#include <Qsci/qsciprinter.h>
-#include <Qsci/qsciscintilla.h>
 #include <QAction>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QWidget>
+#include <Qsci/qsciprinter.h>
+#include <Qsci/qsciscintilla.h>
 
 void Documents::refreshText() {
     if (QWidget* w = m_wb.widget(Ids::Memo1)) w->repaint();
@@ -80,5 +80,6 @@ void Documents::print() {
     dialog.setWindowTitle(QStringLiteral("Печать"));
     if (m_wb.dialogs().exec(&dialog) != QDialog::Accepted) return;
     // The printer honours the page range chosen in the dialog.
-    if (!printer.printRange(m_wb.editor().widget())) showError(QStringLiteral("Не удалось напечатать документ."));
+    if (!printer.printRange(m_wb.editor().widget()))
+        showError(QStringLiteral("Не удалось напечатать документ."));
 }

@@ -28,14 +28,21 @@ const QList<FileKind>& fileKinds() {
         {"XHTML101Click", "Templates\\XHTML 1.0.htm", "htm", "Страница.htm", ""},
         {"XHTML10Strict1Click", "Templates\\XHTML 1.0 Strict.htm", "htm", "Страница.htm", ""},
         {"XHTML1Click", "Templates\\XHTML 1.1.htm", "htm", "Страница.htm", ""},
-        {"HTML4Click", "Templates\\HTMLApplication.hta", "hta", "Приложение HTML.hta", "Создано приложение HTML"},
+        {"HTML4Click", "Templates\\HTMLApplication.hta", "hta", "Приложение HTML.hta",
+         "Создано приложение HTML"},
     };
     return kinds;
 }
 
 const QList<BuiltInKind>& builtInKinds() {
     static const QList<BuiltInKind> kinds = {
-        {"PHP1Click", "php", "Страница.php", int(H::PHP), "PHP", "Создана PHP страница", false,
+        {"PHP1Click",
+         "php",
+         "Страница.php",
+         int(H::PHP),
+         "PHP",
+         "Создана PHP страница",
+         false,
          {
              QStringLiteral("<!DOCTYPE html PUBLIC\"-//W3C//DTD HTML 4.0 Transitional//EN\">"),
              QStringLiteral("<HTML>"),
@@ -52,7 +59,13 @@ const QList<BuiltInKind>& builtInKinds() {
              QStringLiteral("</BODY>"),
              QStringLiteral("</HTML>"),
          }},
-        {"Perl1Click", "pl", "Страница.pl", int(H::Perl), "Perl", "Создана Perl страница", true,
+        {"Perl1Click",
+         "pl",
+         "Страница.pl",
+         int(H::Perl),
+         "Perl",
+         "Создана Perl страница",
+         true,
          {
              QStringLiteral("#!/usr/bin/perl"),
              QString(),
@@ -60,7 +73,13 @@ const QList<BuiltInKind>& builtInKinds() {
              QString(),
              QString(),
          }},
-        {"Java1Click", "java", "Без имени.java", int(H::Java), "", "Создан новый JAVA документ", true,
+        {"Java1Click",
+         "java",
+         "Без имени.java",
+         int(H::Java),
+         "",
+         "Создан новый JAVA документ",
+         true,
          {
              QStringLiteral("/* Name it \"Hello.java\""),
              QStringLiteral(" * Compile it by running \"javac Hello.java\""),
@@ -104,9 +123,11 @@ void runBuiltInKind(Workbench& wb, Documents& docs, const BuiltInKind& k) {
 
 void install(Workbench& wb, Documents& docs) {
     for (const FileKind& k : fileKinds())
-        wb.commands().add(QString::fromLatin1(k.handler), &docs, [&wb, &docs, &k] { runFileKind(wb, docs, k); });
+        wb.commands().add(QString::fromLatin1(k.handler), &docs,
+                          [&wb, &docs, &k] { runFileKind(wb, docs, k); });
     for (const BuiltInKind& k : builtInKinds())
-        wb.commands().add(QString::fromLatin1(k.handler), &docs, [&wb, &docs, &k] { runBuiltInKind(wb, docs, k); });
+        wb.commands().add(QString::fromLatin1(k.handler), &docs,
+                          [&wb, &docs, &k] { runBuiltInKind(wb, docs, k); });
 }
 
 } // namespace PageKinds

@@ -21,8 +21,8 @@ struct BuiltInKind {
     const char* handler;
     const char* extension;
     const char* name;
-    int highlighter;       // EditorSurface::Highlighter
-    const char* language;  // "" leaves the settings' language box as it is
+    int highlighter;      // EditorSurface::Highlighter
+    const char* language; // "" leaves the settings' language box as it is
     const char* history;
     bool clearFirst;
     QStringList lines;

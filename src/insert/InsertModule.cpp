@@ -14,7 +14,6 @@
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qsciscintilla.h>
 
-
 // The table rows first; the commands with logic of their own register after them.
 void InsertModule::install(Workbench& wb) {
     CommandInterpreter::registerAll(wb);
@@ -22,8 +21,6 @@ void InsertModule::install(Workbench& wb) {
     (new TextTools(wb, wb.window()))->install();
     InsertIcons::applyMissing(wb);
     // The hints of the two bars themselves, shown over their empty parts.
-    if (QWidget* bar = wb.widget(Ids::JvToolBar2))
-        bar->setToolTip(QStringLiteral("Панель HTML"));
-    if (QWidget* panel = wb.widget(Ids::JvPanel1))
-        panel->setToolTip(QStringLiteral("Панель компонентов"));
+    if (QWidget* bar = wb.widget(Ids::JvToolBar2)) bar->setToolTip(QStringLiteral("Панель HTML"));
+    if (QWidget* panel = wb.widget(Ids::JvPanel1)) panel->setToolTip(QStringLiteral("Панель компонентов"));
 }

@@ -1,3 +1,5 @@
 #include "launcher/Opendock.h"
 
-extern "C" int OpendockVersion() { return 1; }
+extern "C" int OpendockVersion() {
+    return 1;
+}

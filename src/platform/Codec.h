@@ -19,10 +19,10 @@ QStringList splitLines(const QString& text);
 QByteArray joinLines1251(const QStringList& lines);
 
 struct DecodedText {
-    QString text;               // with the line ends as read
+    QString text; // with the line ends as read
     Encoding encoding = Encoding::Windows1251;
     LineEnd lineEnd = LineEnd::CrLf;
-    bool bom = false;           // UTF-8 byte order mark seen (and kept on save)
+    bool bom = false; // UTF-8 byte order mark seen (and kept on save)
 };
 // A document: valid UTF-8 with non-ASCII bytes (or a BOM) is UTF-8, anything else Windows-1251.
 // The line-end style is the first one found (CR LF when the text has none).

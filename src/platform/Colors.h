@@ -12,8 +12,7 @@ constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000, cl
                  clNavy = 0x800000, clPurple = 0x800080, clTeal = 0x808000, clGray = 0x808080,
                  clSilver = 0xC0C0C0, clRed = 0x0000FF, clLime = 0x00FF00, clYellow = 0x00FFFF,
                  clBlue = 0xFF0000, clFuchsia = 0xFF00FF, clAqua = 0xFFFF00, clWhite = 0xFFFFFF,
-                 clMedGray = 0xA4A0A0, clMoneyGreen = 0xC0DCC0, clSkyBlue = 0xF0CAA6,
-                 clCream = 0xF0FBFF;
+                 clMedGray = 0xA4A0A0, clMoneyGreen = 0xC0DCC0, clSkyBlue = 0xF0CAA6, clCream = 0xF0FBFF;
 constexpr TColor clNone = 0x1FFFFFFF, clDefault = 0x20000000;
 // A few system colours (index into the system palette, top bit set).
 constexpr TColor clScrollBar = TColor(0x80000000), clBtnFace = TColor(0x8000000F),

@@ -20,12 +20,12 @@ public:
 
     struct FileSpec {
         QString title;
-        QString filter;       // Qt filter text, entries separated by ";;"
-        int filterIndex = 0;  // 0-based
+        QString filter;      // Qt filter text, entries separated by ";;"
+        int filterIndex = 0; // 0-based
         QString defaultSuffix;
         QString directory;
         QString fileName;
-        QString acceptLabel;  // caption of the OK button, empty for the platform's own
+        QString acceptLabel; // caption of the OK button, empty for the platform's own
     };
 
     virtual ~Dialogs() = default;

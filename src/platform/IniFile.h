@@ -40,7 +40,10 @@ public:
     static bool parseInteger(const QString& text, int* value);
 
 private:
-    struct Entry { QString key; QString value; };
+    struct Entry {
+        QString key;
+        QString value;
+    };
     struct Section {
         QString name;
         QVector<Entry> entries;

@@ -1,12 +1,12 @@
 #include "platform/Dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>

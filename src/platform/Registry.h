@@ -10,13 +10,13 @@ public:
     // keyPath like "\\Software\\Dorvane\\Pagelor".
     explicit Registry(const QString& keyPath);
 
-    bool exists() const;                     // the key has been created
-    bool create();                           // creates the key when missing
+    bool exists() const; // the key has been created
+    bool create();       // creates the key when missing
     bool hasValue(const QString& name) const;
     std::optional<QString> readString(const QString& name) const;
     std::optional<qint32> readInteger(const QString& name) const;
-    std::optional<bool> readBool(const QString& name) const; // 32-bit integer, 0 false
-    bool writeString(const QString& name, const QString& value);  // creates the key
+    std::optional<bool> readBool(const QString& name) const;     // 32-bit integer, 0 false
+    bool writeString(const QString& name, const QString& value); // creates the key
     bool writeInteger(const QString& name, qint32 value);
     bool writeBool(const QString& name, bool value);
     bool deleteValue(const QString& name);
@@ -34,7 +34,9 @@ private:
 
 // The single-instance key and its values.
 namespace InstanceKey {
-inline const char* path() { return "\\Software\\Dorvane\\Pagelor"; }
+inline const char* path() {
+    return "\\Software\\Dorvane\\Pagelor";
+}
 // true when the key or value is absent.
 bool allowOneCopy();
 void setAllowOneCopy(bool value);

@@ -1,4 +1,6 @@
 #include "core/Module.h"
 #include "core/Workbench.h"
 
-void PreviewModule::install(Workbench& wb) { (void)wb; }
+void PreviewModule::install(Workbench& wb) {
+    (void)wb;
+}

@@ -9,11 +9,8 @@ QVector<Found> find() {
         const char* exe;
         const char* name;
     } known[] = {
-        {"firefox", "Firefox"},
-        {"chromium", "Chromium"},
-        {"google-chrome", "Google Chrome"},
-        {"epiphany", "Epiphany"},
-        {"konqueror", "Konqueror"},
+        {"firefox", "Firefox"},   {"chromium", "Chromium"},   {"google-chrome", "Google Chrome"},
+        {"epiphany", "Epiphany"}, {"konqueror", "Konqueror"},
     };
     QVector<Found> out;
     for (const auto& k : known) {

@@ -23,7 +23,9 @@ constexpr TColor kPainterDefaults[7] = {
     0x808080, // shadow
 };
 
-QString css(TColor c) { return toQColor(c).name(); }
+QString css(TColor c) {
+    return toQColor(c).name();
+}
 
 TColor at(const ColorScheme::Values& v, int line, TColor fallback) {
     return v[line - 1].value_or(fallback);
@@ -37,10 +39,10 @@ QString gradient(TColor from, TColor to, bool vertical) {
 }
 
 // The 16 menus, in the order the painter is given to them.
-const char* const kMenus[] = {"JvMainMenu1", "JvPopupMenu1", "JvPopupMenu2", "JvPopupMenu3",
+const char* const kMenus[] = {"JvMainMenu1",  "JvPopupMenu1", "JvPopupMenu2",   "JvPopupMenu3",
                               "JvPopupMenu4", "JvPopupMenu5", "LinksPopupMenu", "JvPopupMenu6",
-                              "JvPopupMenu7", "JvPopupMenu8", "JvPopupMenu9", "JvPopupMenu10",
-                              "JvMainMenu2", "JvMainMenu3", "JvPopupMenuSel", "JvPopupMenuUnsel"};
+                              "JvPopupMenu7", "JvPopupMenu8", "JvPopupMenu9",   "JvPopupMenu10",
+                              "JvMainMenu2",  "JvMainMenu3",  "JvPopupMenuSel", "JvPopupMenuUnsel"};
 } // namespace
 
 bool ColorScheme::convert(const QStringList& lines, Values& values, QString* error, const QString& file) {
@@ -84,7 +86,8 @@ QString ColorScheme::menuStyleSheet(const Values& v) {
                " border-bottom-width: 3px; }"
                " QMenu::item { color: black; background-color: transparent; border-left: 24px solid %3;"
                " padding: 3px 20px 3px 6px; }"
-               " QMenu::item:selected { background-color: %4; border: 1px solid %5; padding: 2px 19px 2px 29px; }"
+               " QMenu::item:selected { background-color: %4; border: 1px solid %5; padding: 2px 19px 2px "
+               "29px; }"
                " QMenu::item:disabled { color: #808080; }"
                " QMenu::separator { height: 1px; background: %6; margin: 2px 2px 2px 30px; }"
                " QMenu::icon:checked { background: %1; border: 1px solid %5; }"
@@ -125,14 +128,18 @@ void ColorScheme::paint(Workbench& wb, const Values& v) {
     for (const char* name : kMenus) {
         const QString n = QString::fromLatin1(name);
         // A menu bar passes the sheet down to every menu it opens.
-        if (auto* bar = qobject_cast<QMenuBar*>(wb.findWidget(n))) bar->setStyleSheet(menus);
-        else if (QMenu* m = wb.menu(n)) m->setStyleSheet(menus);
+        if (auto* bar = qobject_cast<QMenuBar*>(wb.findWidget(n)))
+            bar->setStyleSheet(menus);
+        else if (QMenu* m = wb.menu(n))
+            m->setStyleSheet(menus);
     }
     // Both tool panels take the same header.
     for (const char* panel : {"PanelScripts", "PanelTools"}) {
         const QString frame = QString::fromLatin1(panel) + QStringLiteral("Caption");
         if (QWidget* w = wb.widget(frame)) w->setStyleSheet(panelCaptionStyleSheet(frame, v));
     }
-    if (QWidget* nav = wb.widget(QStringLiteral("JvNavigationPane1"))) nav->setStyleSheet(navigationPaneStyleSheet(v));
-    if (QWidget* split = wb.widget(QStringLiteral("JvxSplitter1"))) split->setStyleSheet(splitterStyleSheet(v));
+    if (QWidget* nav = wb.widget(QStringLiteral("JvNavigationPane1")))
+        nav->setStyleSheet(navigationPaneStyleSheet(v));
+    if (QWidget* split = wb.widget(QStringLiteral("JvxSplitter1")))
+        split->setStyleSheet(splitterStyleSheet(v));
 }

@@ -5,16 +5,44 @@ namespace CommandModes {
 
 const QVector<ModeItem>& modeItems() {
     static const QVector<ModeItem> items = {
-        {"Delline1", true},     {"SelWord1", true},   {"sep1", true},        {"EndText1", true},
-        {"RefreshSyntax1", true}, {"Project1", false}, {"FontEditor1", true}, {"AlphaBlend1", true},
-        {"popupEditor1", false}, {"PageSet1", true},  {"sep2", true},        {"N2", true},
-        {"N3", true},           {"N4", true},         {"N40", true},         {"N87", true},
-        {"N97", true},          {"plink", true},      {"LinkToFile1", true}, {"Pcolor", true},
-        {"N71", false},         {"MenuItem11", true}, {"N91", true},         {"sep3", true},
-        {"sep4", true},         {"N173", true},       {"N88", true},         {"sep5", false},
-        {"OfflineMode1", false}, {"HTML3", true},     {"N79", true},         {"N80", true},
-        {"N172", true},         {"N171", true},       {"N170", true},        {"N169", true},
-        {"MenuItem19", true},   {"MenuItem26", true},
+        {"Delline1", true},
+        {"SelWord1", true},
+        {"sep1", true},
+        {"EndText1", true},
+        {"RefreshSyntax1", true},
+        {"Project1", false},
+        {"FontEditor1", true},
+        {"AlphaBlend1", true},
+        {"popupEditor1", false},
+        {"PageSet1", true},
+        {"sep2", true},
+        {"N2", true},
+        {"N3", true},
+        {"N4", true},
+        {"N40", true},
+        {"N87", true},
+        {"N97", true},
+        {"plink", true},
+        {"LinkToFile1", true},
+        {"Pcolor", true},
+        {"N71", false},
+        {"MenuItem11", true},
+        {"N91", true},
+        {"sep3", true},
+        {"sep4", true},
+        {"N173", true},
+        {"N88", true},
+        {"sep5", false},
+        {"OfflineMode1", false},
+        {"HTML3", true},
+        {"N79", true},
+        {"N80", true},
+        {"N172", true},
+        {"N171", true},
+        {"N170", true},
+        {"N169", true},
+        {"MenuItem19", true},
+        {"MenuItem26", true},
     };
     return items;
 }
@@ -44,8 +72,10 @@ const QVector<Group>& groups() {
 }
 
 void applyGroup(Workbench& wb, const Group& g, bool on) {
-    for (const char* n : g.shown) MainItems::setShown(wb, QString::fromLatin1(n), on);
-    for (const char* n : g.enabled) MainItems::setEnabled(wb, QString::fromLatin1(n), on);
+    for (const char* n : g.shown)
+        MainItems::setShown(wb, QString::fromLatin1(n), on);
+    for (const char* n : g.enabled)
+        MainItems::setEnabled(wb, QString::fromLatin1(n), on);
 }
 
 } // namespace CommandModes

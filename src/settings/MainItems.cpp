@@ -7,11 +7,15 @@
 
 namespace MainItems {
 
-QAction* action(Workbench& wb, const QString& name) { return wb.action(name); }
+QAction* action(Workbench& wb, const QString& name) {
+    return wb.action(name);
+}
 
 void setShown(Workbench& wb, const QString& name, bool on) {
-    if (QAction* a = wb.findAction(name)) a->setVisible(on);
-    else Components::setShown(wb.widget(name), on);
+    if (QAction* a = wb.findAction(name))
+        a->setVisible(on);
+    else
+        Components::setShown(wb.widget(name), on);
 }
 
 bool isShown(Workbench& wb, const QString& name) {
@@ -20,8 +24,10 @@ bool isShown(Workbench& wb, const QString& name) {
 }
 
 void setEnabled(Workbench& wb, const QString& name, bool on) {
-    if (QAction* a = wb.findAction(name)) a->setEnabled(on);
-    else if (QWidget* w = wb.widget(name)) w->setEnabled(on);
+    if (QAction* a = wb.findAction(name))
+        a->setEnabled(on);
+    else if (QWidget* w = wb.widget(name))
+        w->setEnabled(on);
 }
 
 void setChecked(Workbench& wb, const QString& name, bool on) {

@@ -1,6 +1,6 @@
 #include "settings/SettingsBinding.h"
-#include "core/Workbench.h"
 #include "core/ColorButton.h"
+#include "core/Workbench.h"
 #include "settings/MainItems.h"
 #include "settings/SettingsStore.h"
 

@@ -1,15 +1,15 @@
 // The settings dialog: its frame, navigation, "OK", "Отмена" and the reset.
 #include "settings/SettingsDialog.h"
-#include "core/FileList.h"
+#include "core/BalloonHint.h"
+#include "core/ColorButton.h"
 #include "core/CommandRegistry.h"
+#include "core/FileList.h"
 #include "core/HistoryLog.h"
+#include "core/Icons.h"
+#include "core/LinkButton.h"
 #include "core/Workbench.h"
 #include "platform/AppPaths.h"
 #include "platform/Registry.h"
-#include "core/Icons.h"
-#include "core/BalloonHint.h"
-#include "core/ColorButton.h"
-#include "core/LinkButton.h"
 #include "settings/MainItems.h"
 #include "settings/SettingsBinding.h"
 #include "settings/SettingsStore.h"
@@ -21,20 +21,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QPainter>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
-const char* const kPageNames[] = {"Основные", "Редактор", "Подсветка синтакиса", "Оформление", "Система",
-                                  "Программы", "Интеграция", "Личные данные", "Плагины"};
-const char* const kPageIcons[] = {"preferences-system", "accessories-text-editor", "format-text-bold",
-                                  "preferences-desktop-theme", "computer", "applications-other",
-                                  "preferences-desktop", "system-users", "applications-system"};
+const char* const kPageNames[] = {"Основные",  "Редактор",   "Подсветка синтакиса", "Оформление", "Система",
+                                  "Программы", "Интеграция", "Личные данные",       "Плагины"};
+const char* const kPageIcons[] = {
+    "preferences-system", "accessories-text-editor", "format-text-bold",    "preferences-desktop-theme",
+    "computer",           "applications-other",      "preferences-desktop", "system-users",
+    "applications-system"};
 
 // The header of the page: a left-to-right gradient under white bold text, painted by hand so
 // that no style sheet is polished while the dialog is built.
@@ -69,8 +70,8 @@ SettingsDialog::SettingsDialog(Workbench& wb, SettingsStore& store)
     setObjectName(QStringLiteral("Options"));
     setWindowTitle(QStringLiteral("Настройки"));
     // Fixed single border with the system-menu button only.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(false);
     // An open settings window must not keep the program alive once the main window closed.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -95,7 +96,9 @@ SettingsDialog::SettingsDialog(Workbench& wb, SettingsStore& store)
 
 SettingsDialog::~SettingsDialog() = default;
 
-void SettingsDialog::bindControl(QObject* control) { m_binding->bind(control); }
+void SettingsDialog::bindControl(QObject* control) {
+    m_binding->bind(control);
+}
 
 Colors::TColor SettingsDialog::storedColor(const char* control) const {
     const SettingsTable::Row* r = SettingsTable::rowOfControl(QString::fromLatin1(control));
@@ -124,7 +127,8 @@ void SettingsDialog::buildFrame() {
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->setMouseTracking(true); // hot tracking
     // The node icons are set when the dialog is first shown.
-    for (int i = 0; i < 9; ++i) new QTreeWidgetItem(m_tree, {QString::fromUtf8(kPageNames[i])});
+    for (int i = 0; i < 9; ++i)
+        new QTreeWidgetItem(m_tree, {QString::fromUtf8(kPageNames[i])});
     grid->addWidget(m_tree, 0, 0, 2, 1);
 
     m_title = reg(new TitlePanel(QStringLiteral(" Редактор"), this), QStringLiteral("TitlePanel"));
@@ -136,8 +140,8 @@ void SettingsDialog::buildFrame() {
     // font change sent to all of them when the page is added.
     m_pages = reg(new QStackedWidget(this), QStringLiteral("PageControl1"));
     m_pages->setFixedSize(417, 353);
-    QWidget* pages[] = {buildPageBasic(),   buildPageEditor(),       buildPageSyntax(),
-                        buildPageLook(),    buildPageSystem(),       buildPagePrograms(),
+    QWidget* pages[] = {buildPageBasic(),       buildPageEditor(),   buildPageSyntax(),
+                        buildPageLook(),        buildPageSystem(),   buildPagePrograms(),
                         buildPageIntegration(), buildPagePersonal(), buildPagePlugins()};
     for (int i = 0; i < 9; ++i) {
         pages[i]->setWindowTitle(QString::fromUtf8(kPageNames[i]));
@@ -181,7 +185,9 @@ void SettingsDialog::selectPage(int index) {
     m_tree->setCurrentItem(m_tree->topLevelItem(index));
 }
 
-int SettingsDialog::schemeIndex() const { return m_store.intValue(QStringLiteral("Scheme")); }
+int SettingsDialog::schemeIndex() const {
+    return m_store.intValue(QStringLiteral("Scheme"));
+}
 
 void SettingsDialog::showOptions(const QString& page) {
     for (int i = 0; i < 9 && !page.isEmpty(); ++i)
@@ -196,7 +202,8 @@ void SettingsDialog::showOptions(const QString& page) {
 void SettingsDialog::showEvent(QShowEvent* e) {
     if (!m_iconsSet) {
         m_iconsSet = true;
-        for (int i = 0; i < 9; ++i) m_tree->topLevelItem(i)->setIcon(0, Icons::get(QString::fromLatin1(kPageIcons[i])));
+        for (int i = 0; i < 9; ++i)
+            m_tree->topLevelItem(i)->setIcon(0, Icons::get(QString::fromLatin1(kPageIcons[i])));
         // Font metrics are resolved now rather than while the dialog is built at start-up.
         if (auto* d = ctl<QLabel>("labDescription")) d->setMinimumHeight(3 * d->fontMetrics().lineSpacing());
     }

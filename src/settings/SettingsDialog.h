@@ -44,15 +44,15 @@ public:
     void showOptions(const QString& page);
 
     // --- commands of the dialog
-    void showSettingsReview();        // show on the last page, "Просмотр настроек"
+    void showSettingsReview(); // show on the last page, "Просмотр настроек"
     void acceptSettings();     // "OK"
     void cancelSettings();     // "Отмена"
-    void resetToDefaults();           // "По умолчанию"
-    void chooseEditorFont();     // the font dialog
-    void searchBrowsers();          // browser search
-    bool applyScheme();           // false when there was nothing to apply or the file failed
-    void refreshSchemes();        // "Обновить"
-    void resetSyntaxColors();     // syntax colours "По умолчанию"
+    void resetToDefaults();    // "По умолчанию"
+    void chooseEditorFont();   // the font dialog
+    void searchBrowsers();     // browser search
+    bool applyScheme();        // false when there was nothing to apply or the file failed
+    void refreshSchemes();     // "Обновить"
+    void resetSyntaxColors();  // syntax colours "По умолчанию"
     void selectPage(int index);
 
     int schemeIndex() const;
@@ -100,16 +100,16 @@ private:
     void connectEditorSwitches();
 
     // Handlers
-    void onSyntaxSwitch(bool on);        // CheckBox1
-    void onLanguage();                   // ComboBox1
+    void onSyntaxSwitch(bool on); // CheckBox1
+    void onLanguage();            // ComboBox1
     void setTokenColor(EditorSurface::Token t, const ColorButton* b);
-    void onTabPosition(int index);       // RadioButton1..4
-    void onUtilities(bool on);           // CheckBox31
-    void onProgramRow(const SettingsTable::ProgramSlot& slot, bool on); // CheckBox27..30, 32..35
+    void onTabPosition(int index);                                          // RadioButton1..4
+    void onUtilities(bool on);                                              // CheckBox31
+    void onProgramRow(const SettingsTable::ProgramSlot& slot, bool on);     // CheckBox27..30, 32..35
     void pickProgram(const SettingsTable::ProgramSlot& slot, bool browser); // SpeedButton1..8
-    void applyListsAndCaptions();        // masks, user folder, utility and browser captions
+    void applyListsAndCaptions(); // masks, user folder, utility and browser captions
     void applyCaptions();
-    void copyPreviewColors();            // Timer1
+    void copyPreviewColors(); // Timer1
     void loadPlugins();
 
     Workbench& m_wb;

@@ -1,16 +1,15 @@
 // The pages "Подсветка синтакиса" and "Оформление": highlighting, token colours, the preview,
 // the current-line colour, tab position, hints, library tabs and the colour schemes.
+#include "core/BalloonHint.h"
+#include "core/ColorButton.h"
 #include "core/EditorSurface.h"
 #include "core/Workbench.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
-#include "core/BalloonHint.h"
-#include "core/ColorButton.h"
 #include "settings/MainItems.h"
 #include "settings/SettingsDialog.h"
 #include "settings/SettingsStore.h"
 
-#include <QStackedWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <Qsci/qsciscintilla.h>
@@ -47,8 +47,14 @@ const ColRow kCols[] = {
 };
 
 const char* const kPreviewLines[] = {
-    "<!DOCTYPE html PUBLIC\"-//W3C//DTD ", "HTML 4.01 Transitional//EN\">", "<html>", "<body link=\"FFFF00\">",
-    "Обычный текст <!--Комментарий-->",   "<b>HTML Editor</b>",           "</body>", "</html>",
+    "<!DOCTYPE html PUBLIC\"-//W3C//DTD ",
+    "HTML 4.01 Transitional//EN\">",
+    "<html>",
+    "<body link=\"FFFF00\">",
+    "Обычный текст <!--Комментарий-->",
+    "<b>HTML Editor</b>",
+    "</body>",
+    "</html>",
 };
 } // namespace
 
@@ -67,8 +73,8 @@ QWidget* SettingsDialog::buildPageSyntax() {
     auto* lang = new QComboBox(group);
     lang->setEditable(true);
     lang->setInsertPolicy(QComboBox::NoInsert);
-    lang->addItems({QStringLiteral("HTML"), QStringLiteral("Java"), QStringLiteral("JavaScript"), QStringLiteral("Perl"),
-                    QStringLiteral("PHP"), QStringLiteral("SQL")});
+    lang->addItems({QStringLiteral("HTML"), QStringLiteral("Java"), QStringLiteral("JavaScript"),
+                    QStringLiteral("Perl"), QStringLiteral("PHP"), QStringLiteral("SQL")});
     reg(lang, QStringLiteral("ComboBox1"));
     // Only a change by the user runs the language choice. A typed text reaches the store only
     // after textEdited, so the choice writes it first.
@@ -88,11 +94,14 @@ QWidget* SettingsDialog::buildPageSyntax() {
         auto* b = reg(new ColorButton(QString::fromLatin1(r.name), QString::fromUtf8(r.palette),
                                       storedColor(r.name), &m_wb.dialogs(), group),
                       QString::fromLatin1(r.name));
-        g->addWidget(new QLabel(QString::fromUtf8(r.label), group), 1 + i / 2, (i % 2) * 2 == 0 ? 0 : 2, Qt::AlignRight);
+        g->addWidget(new QLabel(QString::fromUtf8(r.label), group), 1 + i / 2, (i % 2) * 2 == 0 ? 0 : 2,
+                     Qt::AlignRight);
         g->addWidget(b, 1 + i / 2, (i % 2) * 2 + 1);
         const Token t = r.token;
-        if (r.onClick) connect(b, &QToolButton::clicked, this, [this, t, b] { setTokenColor(t, b); });
-        else connect(b, &ColorButton::colorChanged, this, [this, t, b] { setTokenColor(t, b); });
+        if (r.onClick)
+            connect(b, &QToolButton::clicked, this, [this, t, b] { setTokenColor(t, b); });
+        else
+            connect(b, &ColorButton::colorChanged, this, [this, t, b] { setTokenColor(t, b); });
     }
 
     g->addWidget(new QLabel(QStringLiteral("Предпросмотр:"), group), 5, 0, 1, 4);
@@ -104,7 +113,8 @@ QWidget* SettingsDialog::buildPageSyntax() {
     m_preview->setFontName(QStringLiteral("Courier New"));
     m_preview->setHighlighter(Highlighter::HTML);
     QStringList lines;
-    for (const char* l : kPreviewLines) lines << QString::fromUtf8(l);
+    for (const char* l : kPreviewLines)
+        lines << QString::fromUtf8(l);
     m_preview->setLines(lines);
     m_preview->setReadOnly(true);
     g->addWidget(sci, 6, 0, 1, 4);
@@ -117,8 +127,10 @@ void SettingsDialog::onSyntaxSwitch(bool on) {
     MainItems::setChecked(m_wb, QStringLiteral("syntpods1"), on);
     MainItems::setShown(m_wb, QStringLiteral("ToolButtonSyntax"), on);
     if (auto* g = ctl<QWidget>("GroupBox20")) g->setEnabled(on);
-    if (!on) m_wb.editor().setHighlighter(Highlighter::None);
-    else onLanguage();
+    if (!on)
+        m_wb.editor().setHighlighter(Highlighter::None);
+    else
+        onLanguage();
 }
 
 void SettingsDialog::onLanguage() {
@@ -199,7 +211,8 @@ QWidget* SettingsDialog::buildPageLook() {
     const char* const tabs[] = {"Сверху", "Снизу", "Слева", "Справа"};
     auto* tabRow = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
-        auto* r = reg(new QRadioButton(QString::fromUtf8(tabs[i]), look), QStringLiteral("RadioButton%1").arg(i + 1));
+        auto* r = reg(new QRadioButton(QString::fromUtf8(tabs[i]), look),
+                      QStringLiteral("RadioButton%1").arg(i + 1));
         connect(r, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) onTabPosition(i);
         });
@@ -207,9 +220,10 @@ QWidget* SettingsDialog::buildPageLook() {
     }
     lg->addLayout(tabRow, 0, 1);
     lg->addWidget(new QLabel(QStringLiteral("Цвет текущей строки:"), look), 1, 0);
-    auto* line = reg(new ColorButton(QStringLiteral("JvColorComboBox1"), QStringLiteral("Цвет текущей строки"),
-                                     storedColor("JvColorComboBox1"), &m_wb.dialogs(), look, true),
-                     QStringLiteral("JvColorComboBox1"));
+    auto* line =
+        reg(new ColorButton(QStringLiteral("JvColorComboBox1"), QStringLiteral("Цвет текущей строки"),
+                            storedColor("JvColorComboBox1"), &m_wb.dialogs(), look, true),
+            QStringLiteral("JvColorComboBox1"));
     // "Автоматически" stands for the setting's default.
     line->setAutomaticColor(SettingsTable::defaultValue(QStringLiteral("ColorCurLine")).toInt());
     connect(line, &ColorButton::colorChanged, this,
@@ -242,7 +256,8 @@ void SettingsDialog::onTabPosition(int index) {
     const bool captions = index < 2;
     const QString texts[] = {QStringLiteral("Исходный код"), QStringLiteral("Предварительный просмотр"),
                              QStringLiteral("Текст")};
-    for (int i = 0; i < 3 && i < tabs->count(); ++i) tabs->setTabText(i, captions ? texts[i] : QString());
+    for (int i = 0; i < 3 && i < tabs->count(); ++i)
+        tabs->setTabText(i, captions ? texts[i] : QString());
 }
 
 void SettingsDialog::refreshSchemes() {
@@ -262,7 +277,8 @@ bool SettingsDialog::applyScheme() {
         return false;
     }
     m_store.setValue(QStringLiteral("Scheme"), row);
-    const QString path = QDir(m_skins->property("folder").toString()).filePath(m_skins->currentItem()->text());
+    const QString path =
+        QDir(m_skins->property("folder").toString()).filePath(m_skins->currentItem()->text());
     QStringList lines;
     QString error;
     if (!ColorScheme::readFile(path, &lines, &error)) {

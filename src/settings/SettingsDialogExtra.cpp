@@ -1,17 +1,17 @@
 // The pages "Интеграция" and "Плагины": their controls and the settings they keep.
 #include "core/CommandRegistry.h"
-#include "core/Workbench.h"
 #include "core/LinkButton.h"
+#include "core/Workbench.h"
 #include "settings/MainItems.h"
 #include "settings/SettingsDialog.h"
 
-#include <QStackedWidget>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 QWidget* SettingsDialog::buildPageIntegration() {
@@ -23,24 +23,28 @@ QWidget* SettingsDialog::buildPageIntegration() {
     auto* iv = new QVBoxLayout(ie);
     iv->addWidget(checkBox("RegisterSysMenu2", QStringLiteral("Добавить в список \"Править в ...\""), ie));
     iv->addWidget(checkBox("RegisterSysMenu3", QStringLiteral("Просмотрщик кода по умолчанию"), ie));
-    iv->addWidget(reg(new LinkButton(QStringLiteral("Label28"),
-                                     QStringLiteral("Добавить кнопку и пункт меню Pagelor в Internet Explorer"), false, ie),
-                      QStringLiteral("Label28")));
+    iv->addWidget(reg(
+        new LinkButton(QStringLiteral("Label28"),
+                       QStringLiteral("Добавить кнопку и пункт меню Pagelor в Internet Explorer"), false, ie),
+        QStringLiteral("Label28")));
     v->addWidget(ie);
 
     auto* menu = new QGroupBox(QStringLiteral("Контекстное меню"), page);
     auto* mv = new QVBoxLayout(menu);
-    mv->addWidget(checkBox("RegisterSysMenu", QStringLiteral("Регистрировать Pagelor в системном меню Windows"), menu));
+    mv->addWidget(
+        checkBox("RegisterSysMenu", QStringLiteral("Регистрировать Pagelor в системном меню Windows"), menu));
     mv->addWidget(checkBox("RegisterSysMenu4", QStringLiteral("Пункт \"Открыть страницу в Pagelor\""), menu));
     v->addWidget(menu);
-    v->addWidget(checkBox("RegisterSysMenu5", QStringLiteral("Использовать Pagelor как редактор HTML по умолчанию"), page));
+    v->addWidget(checkBox("RegisterSysMenu5",
+                          QStringLiteral("Использовать Pagelor как редактор HTML по умолчанию"), page));
 
     v->addWidget(new QLabel(QStringLiteral("Ярлыки:"), page));
     auto* links = new QListWidget(page);
     links->setSortingEnabled(true);
-    for (const QString& t : {QStringLiteral("Добавить в меню \"Пуск\""), QStringLiteral("Добавить в список \"Отправить\""),
-                             QStringLiteral("Добавить в список всех программ"),
-                             QStringLiteral("Отображать ярлык на рабочем столе")}) {
+    for (const QString& t :
+         {QStringLiteral("Добавить в меню \"Пуск\""), QStringLiteral("Добавить в список \"Отправить\""),
+          QStringLiteral("Добавить в список всех программ"),
+          QStringLiteral("Отображать ярлык на рабочем столе")}) {
         auto* item = new QListWidgetItem(t, links);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
@@ -49,7 +53,8 @@ QWidget* SettingsDialog::buildPageIntegration() {
     links->setFixedHeight(76);
     v->addWidget(links);
     v->addWidget(reg(new LinkButton(QStringLiteral("Label29"),
-                                    QStringLiteral("Зарегистрировать веб-страницы (html, htm) под Pagelor"), false, page),
+                                    QStringLiteral("Зарегистрировать веб-страницы (html, htm) под Pagelor"),
+                                    false, page),
                      QStringLiteral("Label29")));
     v->addStretch(1);
     return page;
@@ -67,10 +72,14 @@ QWidget* SettingsDialog::buildPagePlugins() {
     const struct {
         const char* name;
         const char* caption;
-    } buttons[] = {{"Button4", "Настроить"}, {"Button5", "Загрузить"}, {"Button7", "Добавить плагин"},
-                   {"Button6", "Отключить"}, {"Button8", "Обновить"}};
+    } buttons[] = {{"Button4", "Настроить"},
+                   {"Button5", "Загрузить"},
+                   {"Button7", "Добавить плагин"},
+                   {"Button6", "Отключить"},
+                   {"Button8", "Обновить"}};
     for (int i = 0; i < 5; ++i)
-        g->addWidget(reg(new QPushButton(QString::fromUtf8(buttons[i].caption), box), QString::fromLatin1(buttons[i].name)),
+        g->addWidget(reg(new QPushButton(QString::fromUtf8(buttons[i].caption), box),
+                         QString::fromLatin1(buttons[i].name)),
                      1 + i, 1);
     v->addWidget(box);
 
@@ -79,7 +88,9 @@ QWidget* SettingsDialog::buildPagePlugins() {
     const struct {
         const char* caption;
         const char* value;
-    } rows[] = {{"Версия:", "LabelVersPlg"}, {"Автор:", "labAuthor"}, {"Права:", "LabelCopyright"},
+    } rows[] = {{"Версия:", "LabelVersPlg"},
+                {"Автор:", "labAuthor"},
+                {"Права:", "LabelCopyright"},
                 {"Описание:", "labDescription"}};
     for (int i = 0; i < 4; ++i) {
         auto* caption = new QLabel(QString::fromUtf8(rows[i].caption), info);

@@ -1,20 +1,19 @@
 // The pages "Основные", "Редактор", "Система", "Программы" and "Личные данные".
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
+#include "core/LinkButton.h"
 #include "core/Workbench.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "settings/BrowserSearch.h"
 #include "settings/CommandModes.h"
-#include "core/LinkButton.h"
 #include "settings/MainItems.h"
 #include "settings/SettingsDialog.h"
 #include "settings/SettingsStore.h"
 
-#include <QStackedWidget>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -74,7 +74,8 @@ QWidget* SettingsDialog::buildPageBasic() {
                 {"M2", "Стандарт", "Обычный режим (рекомендуется)"},
                 {"M3", "Расширенный", "Полный набор команд и настроек"}};
     for (int i = 0; i < 3; ++i) {
-        auto* r = reg(new QRadioButton(QString::fromUtf8(rows[i].caption), modes), QString::fromLatin1(rows[i].name));
+        auto* r = reg(new QRadioButton(QString::fromUtf8(rows[i].caption), modes),
+                      QString::fromLatin1(rows[i].name));
         mg->addWidget(r, i, 0);
         mg->addWidget(blueNote(QString::fromUtf8(rows[i].note), modes), i, 1);
         const int mode = i + 1;
@@ -92,11 +93,13 @@ QWidget* SettingsDialog::buildPageBasic() {
         ig->addWidget(c, n / 3, n % 3);
         ++n;
         const CommandModes::Group* group = &g;
-        connect(c, &QCheckBox::toggled, this, [this, group](bool on) { CommandModes::applyGroup(m_wb, *group, on); });
+        connect(c, &QCheckBox::toggled, this,
+                [this, group](bool on) { CommandModes::applyGroup(m_wb, *group, on); });
     }
     v->addWidget(insert);
     v->addWidget(checkBox("CheckBox25", QStringLiteral("Начинать работу сразу с мастера"), page));
-    v->addWidget(checkBox("CheckBox26", QStringLiteral("Использовать мастера при открыти страницы (тест)"), page));
+    v->addWidget(
+        checkBox("CheckBox26", QStringLiteral("Использовать мастера при открыти страницы (тест)"), page));
     v->addStretch(1);
     return page;
 }
@@ -109,22 +112,26 @@ QWidget* SettingsDialog::buildPageEditor() {
     auto* fontBox = new QGroupBox(QStringLiteral("Шрифт редактора"), page);
     auto* fh = new QHBoxLayout(fontBox);
     auto* fonts = reg(new FontNameBox(fontBox), QStringLiteral("FontComboBox1"));
-    connect(fonts, &QComboBox::textActivated, this, [this](const QString& name) { m_wb.editor().setFontName(name); });
+    connect(fonts, &QComboBox::textActivated, this,
+            [this](const QString& name) { m_wb.editor().setFontName(name); });
     fh->addWidget(fonts, 1);
-    auto* more = reg(new QPushButton(QStringLiteral("Дополнительно..."), fontBox), QStringLiteral("PDJXPButton3"));
+    auto* more =
+        reg(new QPushButton(QStringLiteral("Дополнительно..."), fontBox), QStringLiteral("PDJXPButton3"));
     connect(more, &QPushButton::clicked, this, &SettingsDialog::chooseEditorFont);
     fh->addWidget(more);
     v->addWidget(fontBox);
 
     auto* set = new QGroupBox(QStringLiteral("Установки"), page);
     auto* sv = new QVBoxLayout(set);
-    sv->addWidget(checkBox("CheckBox4", QStringLiteral("Использовать мастеров и диалоги для облегчения работы"), set));
+    sv->addWidget(
+        checkBox("CheckBox4", QStringLiteral("Использовать мастеров и диалоги для облегчения работы"), set));
     sv->addWidget(checkBox("CheckBox6", QStringLiteral("Запрашивать ввод имени страницы при создании"), set));
     sv->addWidget(checkBox("CheckBox5", QStringLiteral("Оповещание при закрытии страницы"), set));
     sv->addWidget(checkBox("CheckBox9", QStringLiteral("Выделять парные теги рамкой"), set));
     sv->addWidget(checkBox("CheckBox3", QStringLiteral("Выделять линию двойным щелчком"), set));
-    auto* hint = reg(blueNote(QStringLiteral("Для выделения слова используется комбинация клавиш Alt+A"), set),
-                     QStringLiteral("Label9"));
+    auto* hint =
+        reg(blueNote(QStringLiteral("Для выделения слова используется комбинация клавиш Alt+A"), set),
+            QStringLiteral("Label9"));
     hint->setEnabled(false);
     sv->addWidget(hint);
     sv->addWidget(checkBox("CheckBox2", QStringLiteral("Умная табуляция"), set));
@@ -141,9 +148,11 @@ void SettingsDialog::connectEditorSwitches() {
         ed.setDoubleClickSelectsLine(on);
         ctl<QLabel>("Label9")->setEnabled(on);
     });
-    connect(ctl<QCheckBox>("CheckBox9"), &QCheckBox::toggled, this, [&ed](bool on) { ed.setBracketHighlighting(on); });
+    connect(ctl<QCheckBox>("CheckBox9"), &QCheckBox::toggled, this,
+            [&ed](bool on) { ed.setBracketHighlighting(on); });
     connect(ctl<QCheckBox>("CheckBox11"), &QCheckBox::toggled, this, [&ed](bool on) { ed.setBeyondEof(on); });
-    connect(ctl<QCheckBox>("CheckBox10"), &QCheckBox::toggled, this, [&ed](bool on) { ed.setRightMarginVisible(on); });
+    connect(ctl<QCheckBox>("CheckBox10"), &QCheckBox::toggled, this,
+            [&ed](bool on) { ed.setRightMarginVisible(on); });
 }
 
 void SettingsDialog::chooseEditorFont() {
@@ -163,8 +172,10 @@ QWidget* SettingsDialog::buildPageSystem() {
 
     auto* set = new QGroupBox(QStringLiteral("Установки"), page);
     auto* sv = new QVBoxLayout(set);
-    sv->addWidget(checkBox("CheckBox7", QStringLiteral("Запускать программу при старте вместе с Windows"), set));
-    sv->addWidget(checkBox("CheckBox8", QStringLiteral("При перетаскивании файла на форму открывать его"), set));
+    sv->addWidget(
+        checkBox("CheckBox7", QStringLiteral("Запускать программу при старте вместе с Windows"), set));
+    sv->addWidget(
+        checkBox("CheckBox8", QStringLiteral("При перетаскивании файла на форму открывать его"), set));
     sv->addWidget(checkBox("OneCopy", QStringLiteral("Разрешить запуск нескольких копий Pagelor"), set));
     v->addWidget(set);
 
@@ -173,7 +184,8 @@ QWidget* SettingsDialog::buildPageSystem() {
     dh->addWidget(edit("UserDirEdit", dirBox), 1);
     auto* browse = reg(new QPushButton(QStringLiteral("Обзор..."), dirBox), QStringLiteral("Button3"));
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString chosen = m_wb.dialogs().folder(QStringLiteral("Выберите директорию для шаблонов"), m_store.userDir());
+        const QString chosen =
+            m_wb.dialogs().folder(QStringLiteral("Выберите директорию для шаблонов"), m_store.userDir());
         if (!chosen.isEmpty()) m_store.setValue(QStringLiteral("UserDir"), chosen);
     });
     dh->addWidget(browse);
@@ -185,7 +197,8 @@ QWidget* SettingsDialog::buildPageSystem() {
     tg->addWidget(edit("Edit1", tmpl), 0, 1);
     tg->addWidget(new QLabel(QStringLiteral("Пользовательские типы файлов: "), tmpl), 1, 0);
     tg->addWidget(edit("Edit2", tmpl), 1, 1);
-    tg->addWidget(blueNote(QStringLiteral("Все типы писать через точку с запятой, используя знак *"), tmpl), 2, 0, 1, 2);
+    tg->addWidget(blueNote(QStringLiteral("Все типы писать через точку с запятой, используя знак *"), tmpl),
+                  2, 0, 1, 2);
     tg->addWidget(blueNote(QStringLiteral("Например:"), tmpl), 3, 0);
     tg->addWidget(blueNote(QStringLiteral("*.htm;*.html;*.php"), tmpl), 3, 1);
     v->addWidget(tmpl);
@@ -211,8 +224,11 @@ QWidget* SettingsDialog::buildPagePrograms() {
             connect(all, &QCheckBox::toggled, this, &SettingsDialog::onUtilities);
             g->addWidget(all, top++, 0, 1, 4);
         }
-        g->addWidget(new QLabel(browser ? QStringLiteral("Имя браузера") : QStringLiteral("Название"), box), top, 1);
-        g->addWidget(new QLabel(browser ? QStringLiteral("Путь браузера") : QStringLiteral("Путь утилиты"), box), top, 2);
+        g->addWidget(new QLabel(browser ? QStringLiteral("Имя браузера") : QStringLiteral("Название"), box),
+                     top, 1);
+        g->addWidget(
+            new QLabel(browser ? QStringLiteral("Путь браузера") : QStringLiteral("Путь утилиты"), box), top,
+            2);
         ++top;
         for (const ProgramSlot& slot : browser ? SettingsTable::browsers() : SettingsTable::utilities()) {
             const ProgramSlot* s = &slot;
@@ -232,8 +248,9 @@ QWidget* SettingsDialog::buildPagePrograms() {
             ++top;
         }
         if (browser) {
-            auto* search = reg(new LinkButton(QStringLiteral("Label27"), QStringLiteral("Поиск браузеров..."), false, box),
-                               QStringLiteral("Label27"));
+            auto* search = reg(
+                new LinkButton(QStringLiteral("Label27"), QStringLiteral("Поиск браузеров..."), false, box),
+                QStringLiteral("Label27"));
             connect(search, &QPushButton::clicked, this, &SettingsDialog::searchBrowsers);
             g->addWidget(search, top, 1);
         }

@@ -1,4 +1,5 @@
 // Settings.ini: the load that applies every key as a user change would, and the save at exit.
+#include "core/ColorButton.h"
 #include "core/CommandRegistry.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
@@ -7,7 +8,6 @@
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
-#include "core/ColorButton.h"
 #include "settings/MainItems.h"
 #include "settings/SettingsBinding.h"
 #include "settings/SettingsDialog.h"
@@ -18,7 +18,9 @@
 using namespace SettingsTable;
 
 namespace {
-QString settingsFile() { return AppPaths::writableFile(QStringLiteral("Settings.ini")); }
+QString settingsFile() {
+    return AppPaths::writableFile(QStringLiteral("Settings.ini"));
+}
 } // namespace
 
 void SettingsDialog::loadAndApply(StartupProgress& progress) {
@@ -39,7 +41,8 @@ void SettingsDialog::loadAndApply(StartupProgress& progress) {
             m_wb.commands().run(QStringLiteral("Readonly1Click"));
             break;
         case After::PopupMenu:
-            if (m_store.boolValue(QStringLiteral("PopupMenuSys"))) m_wb.commands().run(QStringLiteral("SysPMClick"));
+            if (m_store.boolValue(QStringLiteral("PopupMenuSys")))
+                m_wb.commands().run(QStringLiteral("SysPMClick"));
             break;
         case After::Font:
             m_wb.editor().setFontName(m_store.editorFontName());
@@ -50,7 +53,8 @@ void SettingsDialog::loadAndApply(StartupProgress& progress) {
     });
 
     progress.step(65, QStringLiteral("Заполнение данных..."));
-    if (auto* line = controlOf<ColorButton>("ColorCurLine")) m_wb.editor().setCurrentLineColor(line->effectiveColor());
+    if (auto* line = controlOf<ColorButton>("ColorCurLine"))
+        m_wb.editor().setCurrentLineColor(line->effectiveColor());
     applyListsAndCaptions();
 
     refreshSchemes();

@@ -24,7 +24,8 @@ bool failedToWrite(const QString& what) {
 
 bool AppHarness::copyTree(const QString& from, const QString& to) {
     if (!QDir().mkpath(to)) return failedToWrite(to);
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString src = it.next();
         const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(src);
@@ -48,7 +49,9 @@ AppHarness::~AppHarness() {
     AppPaths::overrideAppDir(QString());
 }
 
-QString AppHarness::appDir() const { return m_dir->path() + QLatin1Char('/'); }
+QString AppHarness::appDir() const {
+    return m_dir->path() + QLatin1Char('/');
+}
 
 bool AppHarness::writeFile(const QString& name, const QByteArray& bytes) {
     const QString p = path(name);
@@ -64,7 +67,9 @@ QByteArray AppHarness::readFile(const QString& name) const {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool AppHarness::fileExists(const QString& name) const { return QFileInfo::exists(path(name)); }
+bool AppHarness::fileExists(const QString& name) const {
+    return QFileInfo::exists(path(name));
+}
 
 void AppHarness::start(const QString& commandLineFile) {
     m_progress.steps.clear();
@@ -80,11 +85,19 @@ void AppHarness::stop() {
     m_app.reset();
 }
 
-MainWindow& AppHarness::form() const { return *m_app->mainWindow(); }
-Workbench& AppHarness::wb() const { return *m_app->mainWindow(); }
-EditorSurface& AppHarness::editor() const { return m_app->mainWindow()->editor(); }
+MainWindow& AppHarness::form() const {
+    return *m_app->mainWindow();
+}
+Workbench& AppHarness::wb() const {
+    return *m_app->mainWindow();
+}
+EditorSurface& AppHarness::editor() const {
+    return m_app->mainWindow()->editor();
+}
 
-QAction* AppHarness::action(const QString& name) const { return m_app ? form().findAction(name) : nullptr; }
+QAction* AppHarness::action(const QString& name) const {
+    return m_app ? form().findAction(name) : nullptr;
+}
 
 QObject* AppHarness::findObject(const QString& name) const {
     if (QAction* a = action(name)) return a;
@@ -100,7 +113,9 @@ QObject* AppHarness::findObject(const QString& name) const {
     return nullptr;
 }
 
-QWidget* AppHarness::widget(const QString& name) const { return qobject_cast<QWidget*>(findObject(name)); }
+QWidget* AppHarness::widget(const QString& name) const {
+    return qobject_cast<QWidget*>(findObject(name));
+}
 
 bool AppHarness::trigger(const QString& name) {
     QObject* o = findObject(name);
@@ -117,11 +132,23 @@ bool AppHarness::trigger(const QString& name) {
     return false;
 }
 
-bool AppHarness::run(const QString& handler) { return form().runHandler(handler); }
+bool AppHarness::run(const QString& handler) {
+    return form().runHandler(handler);
+}
 
-QStringList AppHarness::history() const { return form().history().lines(); }
-QString AppHarness::lastHistory() const { return form().history().last(); }
-QStringList AppHarness::errors() const { return form().errors().lines(); }
+QStringList AppHarness::history() const {
+    return form().history().lines();
+}
+QString AppHarness::lastHistory() const {
+    return form().history().last();
+}
+QStringList AppHarness::errors() const {
+    return form().errors().lines();
+}
 
-void AppHarness::setText(const QString& text) { editor().setText(text); }
-QString AppHarness::text() const { return editor().text(); }
+void AppHarness::setText(const QString& text) {
+    editor().setText(text);
+}
+QString AppHarness::text() const {
+    return editor().text();
+}

@@ -19,7 +19,10 @@ class QWidget;
 // Records the splash states in order.
 class RecordingProgress : public StartupProgress {
 public:
-    void step(int bar, const QString& text) override { steps.append({bar, text}); m_bar = bar; }
+    void step(int bar, const QString& text) override {
+        steps.append({bar, text});
+        m_bar = bar;
+    }
     void setText(const QString& text) override { steps.append({m_bar, text}); }
     QList<QPair<int, QString>> steps;
 

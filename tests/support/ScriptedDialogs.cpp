@@ -86,7 +86,8 @@ void ScriptedDialogs::recordFile(const char* kind, const FileSpec& spec) {
 }
 
 // The scripted path, and the filter: the scripted one, else the dialog's own.
-QString ScriptedDialogs::answerFile(QList<QPair<QString, int>>& queue, const FileSpec& spec, int* selectedFilter) {
+QString ScriptedDialogs::answerFile(QList<QPair<QString, int>>& queue, const FileSpec& spec,
+                                    int* selectedFilter) {
     QPair<QString, int> answer;
     if (!takeNext(queue, &answer)) return {};
     if (selectedFilter && !answer.first.isEmpty())

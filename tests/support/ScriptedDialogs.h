@@ -9,13 +9,13 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Asked {
-        QString kind;   // "message", "ask", "input", "openFile", "openFiles", "saveFile", "folder",
-                        // "color", "font", "pageSetup", "exec", "beep"
-        QString text;   // message / prompt text, dialog title, or the dialog's objectName
-        QString title;  // caption or title
+        QString kind;  // "message", "ask", "input", "openFile", "openFiles", "saveFile", "folder",
+                       // "color", "font", "pageSetup", "exec", "beep"
+        QString text;  // message / prompt text, dialog title, or the dialog's objectName
+        QString title; // caption or title
         Icon icon = Icon::None;
         Buttons buttons = Buttons::Ok;
-        FileSpec file;  // for file dialogs
+        FileSpec file; // for file dialogs
     };
 
     // Answers, consumed in order per kind.
