@@ -3,6 +3,7 @@
 #include "app/TransparencyDialog.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
+#include "core/WindowFit.h"
 #include "platform/Codec.h"
 #include "support/AppHarness.h"
 
@@ -10,9 +11,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSlider>
 #include <QSplitter>
 #include <QTest>
@@ -94,6 +97,56 @@ private slots:
         QCOMPARE(h.form().size(), QSize(756, 555));
         QCOMPARE(h.form().pos(), QPoint(262, 234));
         QVERIFY(h.widget("PanelLinks")->isHidden());
+    }
+
+    // Saved or default geometry that the screen cannot show is brought onto it, and saved so.
+    void windowFitsTheScreen_data() {
+        QTest::addColumn<QRect>("saved");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("shown");
+        // Rows on this screen also go through Window.ini; the others are screens of their own.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const int left = screen.left(), top = screen.top(), w = screen.width();
+        const QRect hidpi(0, 0, 640, 450); // 1280 x 900 at a scale factor of 2
+        QTest::newRow("off to the right") << QRect(left + 5000, top + 100, 700, 500) << screen
+                                          << QRect(left + w - 700, top + 100, 700, 500);
+        QTest::newRow("above the top")
+            << QRect(left + 50, top - 400, 700, 500) << screen << QRect(left + 50, top, 700, 500);
+        QTest::newRow("left of the screen")
+            << QRect(left - 690, top + 40, 700, 500) << screen << QRect(left, top + 40, 700, 500);
+        QTest::newRow("larger than the screen") << QRect(left, top, 3000, 2000) << screen << screen;
+        QTest::newRow("zero width") << QRect(left + 10, top + 10, 0, 300) << screen
+                                    << QRect(left + 10, top + 10, 756, 555);
+        QTest::newRow("negative height")
+            << QRect(left + 20, top + 30, 500, -50) << screen << QRect(left + 20, top + 30, 756, 555);
+        QTest::newRow("partly beyond an edge, within reach")
+            << QRect(left + w - 200, top + 100, 700, 550) << screen
+            << QRect(left + w - 200, top + 100, 700, 550);
+        QTest::newRow("default at a scale factor of 2")
+            << QRect(262, 234, 756, 555) << hidpi << QRect(0, 0, 640, 450);
+        QTest::newRow("fits at a scale factor of 2")
+            << QRect(10, 20, 600, 400) << hidpi << QRect(10, 20, 600, 400);
+        QTest::newRow("beyond the bottom at a scale factor of 2")
+            << QRect(10, 440, 600, 400) << hidpi << QRect(10, 50, 600, 400);
+    }
+    void windowFitsTheScreen() {
+        QFETCH(QRect, saved);
+        QFETCH(QRect, available);
+        QFETCH(QRect, shown);
+        QCOMPARE(WindowFit::fit(saved, available, MainWindow::kDefaultSize), shown);
+        if (available != QGuiApplication::primaryScreen()->availableGeometry()) return;
+        // Through Window.ini on this screen: shown so, and saved as shown.
+        AppHarness h;
+        const QString position =
+            QStringLiteral("[Position]\r\nLeft=%1\r\nWidth=%2\r\nTop=%3\r\nHeight=%4\r\n");
+        h.writeFile("Window.ini",
+                    position.arg(saved.x()).arg(saved.width()).arg(saved.y()).arg(saved.height()).toLatin1());
+        h.start();
+        QCOMPARE(QRect(h.form().pos(), h.form().size()), shown);
+        h.stop();
+        const QString ini = Codec::decode1251(h.readFile("Window.ini"));
+        QVERIFY2(ini.contains(position.arg(shown.x()).arg(shown.width()).arg(shown.y()).arg(shown.height())),
+                 qPrintable(ini));
     }
 
     void stayOnTopFromWindowIni() {

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QSize>
 #include <functional>
 #include <memory>
 
@@ -73,6 +74,7 @@ public:
     // Writes Window.ini and the two logs (the destruction steps); returns false on a failure.
     bool saveStateAndLogs();
     QString windowStateFile() const;
+    static constexpr QSize kDefaultSize{756, 555};
 
     // The command-line file open of the show handler.
     void setCommandLineFile(const QString& path) { m_commandLineFile = path; }
@@ -96,6 +98,8 @@ private:
     void buildToolBars();
     void buildContextMenus();
     void readWindowState();
+    // Brings the window onto the screen it is on (after Window.ini or the defaults placed it).
+    void fitOnScreen();
     bool writeWindowState(QString* error);
     void installViewCommands();
     void installEditCommands();

@@ -77,7 +77,7 @@ QListWidget* fileList(QWidget* parent, const char* name) {
 } // namespace
 
 void MainWindow::buildLayout() {
-    resize(756, 555);
+    resize(kDefaultSize);
     move(262, 234);
 
     // Tool bars in the cool bar at the top.

@@ -2,12 +2,15 @@
 // creation and written at destruction, key by key in table order.
 #include "app/MainWindow.h"
 #include "core/HistoryLog.h"
+#include "core/WindowFit.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
 #include <functional>
@@ -187,6 +190,16 @@ void MainWindow::readWindowState() {
         }
         k.set(*this, v);
     }
+    fitOnScreen();
+}
+
+void MainWindow::fitOnScreen() {
+    const QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect r = WindowFit::fit(QRect(pos(), size()), screen->availableGeometry(), kDefaultSize);
+    move(r.topLeft());
+    resize(r.size());
 }
 
 bool MainWindow::writeWindowState(QString* error) {
