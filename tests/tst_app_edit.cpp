@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -145,8 +146,29 @@ private slots:
         h->trigger("Readonly1");
         QCOMPARE(f.statusText(5), QStringLiteral("Только чтение"));
         QVERIFY(h->editor().isReadOnly());
+        // The longest mode text fits its panel.
+        auto* mode = f.findChild<QLabel*>(QStringLiteral("StatusPanel5"));
+        QVERIFY(mode);
+        QTRY_VERIFY(mode->width() >= mode->fontMetrics().horizontalAdvance(mode->text()));
         h->trigger("Readonly1");
         QCOMPARE(f.statusText(5), QStringLiteral("Вставка"));
+    }
+
+    // The Insert key switches the mode panel at once, with the caret where it was.
+    void insertKeySwitchesTheModePanel() {
+        MainWindow& f = h->form();
+        h->setText(QStringLiteral("abc"));
+        h->editor().setCaret(0, 1);
+        QWidget* editor = h->editor().widget();
+        editor->setFocus();
+        QTest::keyPress(editor, Qt::Key_Insert);
+        QTRY_COMPARE(f.statusText(5), QStringLiteral("Перезапись"));
+        QTest::keyRelease(editor, Qt::Key_Insert);
+        QTest::keyClick(editor, Qt::Key_X);
+        QCOMPARE(h->editor().text(), QStringLiteral("axc"));
+        QTest::keyPress(editor, Qt::Key_Insert);
+        QTRY_COMPARE(f.statusText(5), QStringLiteral("Вставка"));
+        QTest::keyRelease(editor, Qt::Key_Insert);
     }
 
     void timerSwapsContextMenus() {

@@ -19,17 +19,29 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
-// A status-bar panel of a design width that still lets a narrow window shrink it.
+// A status-bar panel of a design width.
 class StatusPanel : public QLabel {
 public:
-    StatusPanel(int width, QWidget* parent) : QLabel(parent), m_width(width) {}
-    QSize sizeHint() const override { return {m_width, QLabel::sizeHint().height()}; }
-    QSize minimumSizeHint() const override { return {8, QLabel::minimumSizeHint().height()}; }
+    // A squeezable panel (the file name) gives way first when the bar is narrow; the others keep
+    // room for their text.
+    StatusPanel(int width, bool squeezable, QWidget* parent)
+        : QLabel(parent), m_width(width), m_squeezable(squeezable) {}
+    // The design width, or the text's when it is wider ("Только чтение" in a larger font).
+    QSize sizeHint() const override {
+        const QSize text = QLabel::sizeHint();
+        return {std::max(m_width, text.width()), text.height()};
+    }
+    QSize minimumSizeHint() const override {
+        const QSize text = QLabel::minimumSizeHint();
+        return {m_squeezable ? 8 : text.width(), text.height()};
+    }
 
 private:
     int m_width;
+    bool m_squeezable;
 };
 
 template <class W> W* named(W* w, const char* name) {
@@ -105,7 +117,7 @@ void MainWindow::buildLayout() {
     setStatusBar(m_status);
     static const int widths[6] = {400, 100, 50, 75, 75, 75};
     for (int i = 0; i < 6; ++i) {
-        m_panels[i] = new StatusPanel(widths[i], m_status);
+        m_panels[i] = new StatusPanel(widths[i], i == 0, m_status);
         m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         m_status->addWidget(m_panels[i]);
     }

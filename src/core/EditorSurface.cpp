@@ -525,6 +525,10 @@ bool EditorSurface::eventFilter(QObject* watched, QEvent* event) {
             }
         }
         if (m_completion && m_completion->handleKey(ke)) return true;
+        // Insert switches the overtype mode without moving the caret: the mode panel follows
+        // once the component has handled the key.
+        if (ke->key() == Qt::Key_Insert && mods == Qt::NoModifier)
+            QMetaObject::invokeMethod(this, &EditorSurface::statusChanged, Qt::QueuedConnection);
     }
     if (event->type() == QEvent::MouseButtonDblClick && watched == m_sci->viewport() && m_doubleClickLine) {
         const int l = caretLine();

@@ -207,7 +207,8 @@ QWidget* SettingsDialog::buildPageLook() {
 
     auto* look = new QGroupBox(QStringLiteral("Внешний вид"), page);
     auto* lg = new QGridLayout(look);
-    lg->addWidget(new QLabel(QStringLiteral("Позиция вкладок:"), look), 0, 0);
+    // The four positions get a row of their own, so none is cut at the dialog's width.
+    lg->addWidget(new QLabel(QStringLiteral("Позиция вкладок:"), look), 0, 0, 1, 2);
     const char* const tabs[] = {"Сверху", "Снизу", "Слева", "Справа"};
     auto* tabRow = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
@@ -218,8 +219,9 @@ QWidget* SettingsDialog::buildPageLook() {
         });
         tabRow->addWidget(r);
     }
-    lg->addLayout(tabRow, 0, 1);
-    lg->addWidget(new QLabel(QStringLiteral("Цвет текущей строки:"), look), 1, 0);
+    tabRow->addStretch(1);
+    lg->addLayout(tabRow, 1, 0, 1, 2);
+    lg->addWidget(new QLabel(QStringLiteral("Цвет текущей строки:"), look), 2, 0);
     auto* line =
         reg(new ColorButton(QStringLiteral("JvColorComboBox1"), QStringLiteral("Цвет текущей строки"),
                             storedColor("JvColorComboBox1"), &m_wb.dialogs(), look, true),
@@ -228,11 +230,11 @@ QWidget* SettingsDialog::buildPageLook() {
     line->setAutomaticColor(SettingsTable::defaultValue(QStringLiteral("ColorCurLine")).toInt());
     connect(line, &ColorButton::colorChanged, this,
             [this, line] { m_wb.editor().setCurrentLineColor(line->effectiveColor()); });
-    lg->addWidget(line, 1, 1, Qt::AlignLeft);
-    lg->addWidget(checkBox("CheckBox10", QStringLiteral("Отображать правый отступ"), look), 2, 0, 1, 2);
+    lg->addWidget(line, 2, 1, Qt::AlignLeft);
+    lg->addWidget(checkBox("CheckBox10", QStringLiteral("Отображать правый отступ"), look), 3, 0, 1, 2);
     QCheckBox* big = checkBox("CheckBox12", QStringLiteral("Использовать большую форму подсказок"), look);
     connect(big, &QCheckBox::toggled, m_balloon, &BalloonHint::setActive);
-    lg->addWidget(big, 3, 0, 1, 2);
+    lg->addWidget(big, 4, 0, 1, 2);
     QCheckBox* multi = checkBox("CheckBox24", QStringLiteral("Многолинейные вкладки шаблонов"), look);
     connect(multi, &QCheckBox::toggled, this, [this](bool on) {
         // Tab rows do not wrap here; with scrolling off every tab stays in view.
@@ -241,7 +243,7 @@ QWidget* SettingsDialog::buildPageLook() {
             tabsW->setProperty("multiLine", on);
         }
     });
-    lg->addWidget(multi, 4, 0, 1, 2);
+    lg->addWidget(multi, 5, 0, 1, 2);
     v->addWidget(look);
     v->addStretch(1);
     return page;
