@@ -179,6 +179,7 @@ void ImageDialog::build() {
     m_previewBox->setObjectName(QStringLiteral("ScrollBox1"));
     m_previewBox->setFixedSize(kPreviewSize);
     m_previewBox->setWidgetResizable(false);
+    m_previewBox->setFocusPolicy(Qt::NoFocus); // the picture is picked with the mouse or with "..."
     m_preview = new QLabel;
     m_preview->setObjectName(QStringLiteral("Image1"));
     m_preview->setCursor(Qt::PointingHandCursor);
