@@ -56,10 +56,14 @@ QList<ShownWindow> minimizeApplication() {
 }
 
 void restoreApplication(const QList<ShownWindow>& shown, QWidget* active) {
+    // A Wayland client cannot undo a minimise itself; asking for activation makes the
+    // compositor bring the window back.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     for (const ShownWindow& s : shown) {
         if (!s.window) continue;
         s.window->setWindowState(s.state);
         s.window->show();
+        if (wayland) s.window->activateWindow();
     }
     if (active && active->isVisible()) {
         active->raise();
