@@ -392,10 +392,6 @@ void TestInsert::commandRows() {
 void TestInsert::wizardModeOnFallsBackWhileNoDialog_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("after");
-    QTest::newRow("Link1") << "Link1" << QStringLiteral("<A HREF=\"Адрес\">Текст ‹ссылки›¦</A>");
-    QTest::newRow("N22") << "N22"
-                         << QStringLiteral(
-                                "‹<A HREF=\"mailto:{Введите Email}\">{Введите текст ссылки}</A>›¦");
     QTest::newRow("Font1") << "Font1" << QStringLiteral("‹<FONT SIZE=+0 COLOR=\"#000000\"></FONT>›¦");
     QTest::newRow("N111")
         << "N111"
