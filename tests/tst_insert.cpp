@@ -396,11 +396,6 @@ void TestInsert::wizardModeOnFallsBackWhileNoDialog_data() {
     QTest::newRow("N22") << "N22"
                          << QStringLiteral(
                                 "‹<A HREF=\"mailto:{Введите Email}\">{Введите текст ссылки}</A>›¦");
-    QTest::newRow("Font1") << "Font1" << QStringLiteral("‹<FONT SIZE=+0 COLOR=\"#000000\"></FONT>›¦");
-    QTest::newRow("N111")
-        << "N111"
-        << QStringLiteral(
-               "‹<FIELDSET><LEGEND>Рамка</LEGEND><!-- Здесь находится содержимое рамки --></FIELDSET>›¦");
 }
 
 void TestInsert::wizardModeOnFallsBackWhileNoDialog() {

@@ -5,6 +5,7 @@
 #include "insert/InsertIcons.h"
 #include "insert/SpecialCommands.h"
 #include "insert/TextTools.h"
+#include "insert/dialogs/StyleObjectMetaCommands.h"
 
 #include <QMenu>
 #include <QSet>
@@ -19,6 +20,7 @@ void InsertModule::install(Workbench& wb) {
     CommandInterpreter::registerAll(wb);
     (new SpecialCommands(wb, wb.window()))->install();
     (new TextTools(wb, wb.window()))->install();
+    installStyleObjectMetaCommands(wb);
     InsertIcons::applyMissing(wb);
     // The hints of the two bars themselves, shown over their empty parts.
     if (QWidget* bar = wb.widget(QStringLiteral("JvToolBar2")))
