@@ -21,9 +21,10 @@ ObjectGroupDialog::ObjectGroupDialog(Workbench& wb, QWidget* parent) : QDialog(p
     resize(kNarrowWidth, 280);
 }
 
-void ObjectGroupDialog::showEvent(QShowEvent* e) {
-    ensureBuilt();
-    QDialog::showEvent(e);
+void ObjectGroupDialog::setVisible(bool visible) {
+    // Built before it shows, so its widgets show with it.
+    if (visible) ensureBuilt();
+    QDialog::setVisible(visible);
 }
 
 void ObjectGroupDialog::ensureBuilt() {

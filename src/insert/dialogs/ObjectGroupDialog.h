@@ -31,8 +31,7 @@ public:
     void showPreview();
     void hidePreview();
 
-protected:
-    void showEvent(QShowEvent* e) override;
+    void setVisible(bool visible) override;
 
 private:
     void build();
