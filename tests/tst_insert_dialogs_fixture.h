@@ -145,4 +145,38 @@ inline std::shared_ptr<Opened> scriptDialog(AppHarness* h, std::function<void(QD
     return opened;
 }
 
+// Enabled from the start, the item opens its dialog once, with no timer running, and inserts
+// nothing when it is closed; a dialog made anew is gone afterwards, a kept one stays.
+inline void checkOpens(InsertFixture& f, const QString& item, const QString& form, const QString& caption,
+                       bool kept = false) {
+    f.prepare(QStringLiteral("‹x›¦"));
+    const auto opened = scriptDialog(f.h);
+    QVERIFY2(f.h->trigger(item), qPrintable(item + QStringLiteral(" is disabled")));
+    QCOMPARE(opened->count, 1);
+    QCOMPARE(opened->name, form);
+    QCOMPARE(opened->caption, caption);
+    QCOMPARE(opened->timers, 0);
+    QCOMPARE(bool(f.h->findObject(form)), kept);
+    QCOMPARE(InsertMarks::render(f.h->editor()), QStringLiteral("‹x›¦"));
+}
+
+// The help button (hint "Справка") shows its text in a plain message box and leaves the dialog
+// open.
+inline void checkHelp(InsertFixture& f, const QString& item, const char* button, const QString& help) {
+    f.prepare(QStringLiteral("‹x›¦"));
+    bool stayed = false;
+    scriptDialog(f.h, [&](QDialog& d) {
+        QCOMPARE(DialogDrive::child<QWidget>(d, button)->toolTip(), QStringLiteral("Справка"));
+        DialogDrive::click(d, button);
+        stayed = d.isVisible();
+    });
+    QVERIFY(f.h->trigger(item));
+    QVERIFY(stayed);
+    const auto shown = f.h->dialogs().asked(QStringLiteral("message"));
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, help);
+    QCOMPARE(shown.first().icon, Dialogs::Icon::None);
+    QCOMPARE(InsertMarks::render(f.h->editor()), QStringLiteral("‹x›¦"));
+}
+
 } // namespace InsertTest

@@ -90,40 +90,23 @@ void TestInsertDialogsStyle::itemsOpenTheirDialogs_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Стиль > Шрифт...") << "Font1"
-                                      << "FontF"
-                                      << "Шрифт...";
-    QTest::newRow("tool bar Шрифт") << "ToolButton15"
-                                    << "FontF"
-                                    << "Шрифт...";
-    QTest::newRow("Разделитель > Другой...") << "N121"
-                                             << "HorizRazdF"
-                                             << "Разделитель";
-    QTest::newRow("Текст > Бегущая строка") << "N30"
-                                            << "RunLineF"
-                                            << "Бегущая строка";
-    QTest::newRow("tool bar Бегущая строка") << "ToolButton10"
-                                             << "RunLineF"
-                                             << "Бегущая строка";
-    QTest::newRow("context Распознать цвет") << "N71"
-                                             << "ColorDetectF"
-                                             << "Цвет";
+    auto row = [](const char* tag, const char* item, const char* form, const char* caption) {
+        QTest::newRow(tag) << QString::fromLatin1(item) << QString::fromLatin1(form)
+                           << QString::fromUtf8(caption);
+    };
+    row("Стиль > Шрифт...", "Font1", "FontF", "Шрифт...");
+    row("tool bar Шрифт", "ToolButton15", "FontF", "Шрифт...");
+    row("Разделитель > Другой...", "N121", "HorizRazdF", "Разделитель");
+    row("Текст > Бегущая строка", "N30", "RunLineF", "Бегущая строка");
+    row("tool bar Бегущая строка", "ToolButton10", "RunLineF", "Бегущая строка");
+    row("context Распознать цвет", "N71", "ColorDetectF", "Цвет");
 }
 
-// Enabled from the start, each opens a dialog of its own that is gone once closed, with no timer.
 void TestInsertDialogsStyle::itemsOpenTheirDialogs() {
     QFETCH(QString, item);
     QFETCH(QString, form);
     QFETCH(QString, caption);
-    f.prepare(QStringLiteral("‹x›¦"));
-    const auto opened = scriptDialog(h);
-    QVERIFY2(h->trigger(item), qPrintable(item + QStringLiteral(" is disabled")));
-    QCOMPARE(opened->count, 1);
-    QCOMPARE(opened->name, form);
-    QCOMPARE(opened->caption, caption);
-    QCOMPARE(opened->timers, 0);
-    QVERIFY(!h->findObject(form));
-    QCOMPARE(InsertMarks::render(h->editor()), QStringLiteral("‹x›¦"));
+    checkOpens(f, item, form, caption);
 }
 
 void TestInsertDialogsStyle::fontDialog_data() {
@@ -432,46 +415,21 @@ void TestInsertDialogsStyle::colorRecognition_data() {
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("rgb");
     QTest::addColumn<QString>("swatch");
-    QTest::newRow("lower case") << "ff8000"
-                                << "ff8000"
-                                << "33023"
-                                << "#ff8000";
-    QTest::newRow("upper case") << "FF8000"
-                                << "FF8000"
-                                << "33023"
-                                << "#ff8000";
-    QTest::newRow("with #") << "#FF8000"
-                            << "#FF8000"
-                            << "33023"
-                            << "#ff8000";
-    QTest::newRow("with #, lower case") << "#ff8000"
-                                        << "#ff8000"
-                                        << "33023"
-                                        << "#ff8000";
-    QTest::newRow("pure red") << "FF0000"
-                              << "FF0000"
-                              << "255"
-                              << "#ff0000";
-    QTest::newRow("pure blue") << "0000ff"
-                               << "0000ff"
-                               << "16711680"
-                               << "#0000ff";
-    QTest::newRow("seven digits") << "FF80000"
-                                  << "000000"
-                                  << "0"
-                                  << "#000000";
-    QTest::newRow("# and five") << "#FF800"
-                                << "000000"
-                                << "0"
-                                << "#000000";
-    QTest::newRow("not hex") << "FG8000"
-                             << "000000"
-                             << "0"
-                             << "#000000";
-    QTest::newRow("a word") << "цвет"
-                            << "000000"
-                            << "0"
-                            << "#000000";
+    auto row = [](const char* tag, const char* selected, const char* html, const char* rgb,
+                  const char* swatch) {
+        QTest::newRow(tag) << QString::fromUtf8(selected) << QString::fromLatin1(html)
+                           << QString::fromLatin1(rgb) << QString::fromLatin1(swatch);
+    };
+    row("lower case", "ff8000", "ff8000", "33023", "#ff8000");
+    row("upper case", "FF8000", "FF8000", "33023", "#ff8000");
+    row("with #", "#FF8000", "#FF8000", "33023", "#ff8000");
+    row("with #, lower case", "#ff8000", "#ff8000", "33023", "#ff8000");
+    row("pure red", "FF0000", "FF0000", "255", "#ff0000");
+    row("pure blue", "0000ff", "0000ff", "16711680", "#0000ff");
+    row("seven digits", "FF80000", "000000", "0", "#000000");
+    row("# and five", "#FF800", "000000", "0", "#000000");
+    row("not hex", "FG8000", "000000", "0", "#000000");
+    row("a word", "цвет", "000000", "0", "#000000");
 }
 
 // The selection shows as the dialog's colour; OK puts the colour text back as it was written.
@@ -567,15 +525,7 @@ void TestInsertDialogsStyle::helpTexts() {
     QFETCH(QString, item);
     QFETCH(QString, button);
     QFETCH(QString, help);
-    f.prepare(QStringLiteral("‹x›¦"));
-    scriptDialog(h, [&](QDialog& d) {
-        QCOMPARE(child<QToolButton>(d, button.toLatin1().constData())->toolTip(), QStringLiteral("Справка"));
-        click(d, button.toLatin1().constData());
-        QVERIFY(d.isVisible()); // help leaves the dialog open
-    });
-    QVERIFY(h->trigger(item));
-    QCOMPARE(h->dialogs().messages(), QStringList{help});
-    QCOMPARE(InsertMarks::render(h->editor()), QStringLiteral("‹x›¦"));
+    checkHelp(f, item, button.toLatin1().constData(), help);
 }
 
 void TestInsertDialogsStyle::cancelInsertsNothing_data() {
