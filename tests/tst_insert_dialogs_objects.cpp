@@ -62,6 +62,7 @@ private slots:
     void cleanupTestCase() { f.stop(); }
     void init() { f.setWizardMode(true); }
 
+    void groupMadeAtStartUp();
     void itemsOpenTheirDialogs_data();
     void itemsOpenTheirDialogs();
     void flashDialog_data();
@@ -82,6 +83,16 @@ private slots:
     void helpTexts();
     void keyboard();
 };
+
+// Owned by the main window from start-up, 310 wide; its widgets wait for the first opening.
+void TestInsertDialogsObjects::groupMadeAtStartUp() {
+    ObjectGroupDialog* dialog = group();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->parent(), &h->form());
+    QCOMPARE(dialog->width(), ObjectGroupDialog::kNarrowWidth);
+    QVERIFY(!dialog->isBuilt());
+    QVERIFY(!dialog->isVisible());
+}
 
 void TestInsertDialogsObjects::itemsOpenTheirDialogs_data() {
     QTest::addColumn<QString>("item");

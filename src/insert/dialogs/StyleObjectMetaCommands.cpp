@@ -24,8 +24,7 @@
 namespace {
 
 // Every registration goes through here: the handler's owner is the context it lives with.
-void reg(Workbench& wb, QObject* context, const char* handler, std::function<void()> fn) {
-    Q_UNUSED(context);
+void reg(Workbench& wb, [[maybe_unused]] QObject* context, const char* handler, std::function<void()> fn) {
     wb.commands().add(QString::fromLatin1(handler), std::move(fn));
 }
 
