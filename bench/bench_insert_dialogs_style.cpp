@@ -3,6 +3,7 @@
 // window (at most 30 ms for a dialog made anew), "cold_open_ms" the first opening of the process;
 // the frame dialog, kept from start-up and built on its first opening, is the comparison.
 #include "core/Module.h"
+#include "insert/dialogs/ObjectGroupDialog.h"
 #include "support/BenchWorkbench.h"
 #include "support/ScriptedDialogs.h"
 
@@ -168,8 +169,21 @@ void BM_MetaRefreshDialog(benchmark::State& state) {
     });
 }
 
+// What start-up pays for the frame dialog, and what its widgets would add if made with it.
+void BM_ObjectGroupDialogAtStartUp(benchmark::State& state) {
+    Fixture& f = fixture();
+    const bool build = state.range(0) != 0;
+    for (auto _ : state) {
+        auto* dialog = new ObjectGroupDialog(f.wb, f.wb.window());
+        if (build) dialog->ensureBuilt();
+        delete dialog;
+    }
+    state.SetLabel(build ? "with its widgets" : "widgets on first opening");
+}
+
 } // namespace
 
+BENCHMARK(BM_ObjectGroupDialogAtStartUp)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FontDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HorizontalRuleDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarqueeDialog)->Unit(benchmark::kMillisecond);
