@@ -1,4 +1,6 @@
 // Markup insertion: every command row against the texts it must put into the editor.
+#include "core/CommandRegistry.h"
+#include "insert/CommandTable.h"
 #include "tst_insert_fixture.h"
 
 using namespace InsertTest;
@@ -22,8 +24,8 @@ private slots:
     // ‹ › mark the selection, ¦ the caret; the texts are those the commands must put in.
     void commandRows_data();
     void commandRows();
-    void wizardModeOnFallsBackWhileNoDialog_data();
-    void wizardModeOnFallsBackWhileNoDialog();
+    void everyDialogCommandHasItsDialog_data();
+    void everyDialogCommandHasItsDialog();
     void nestingAndSelection();
     void linesAboveTheCaretLine();
     void linesKeepTheDocumentModified();
@@ -388,24 +390,19 @@ void TestInsert::commandRows() {
     QCOMPARE(appended(), history);
 }
 
-// Until the dialogs exist, WizardMode on runs the template branch of the dialog commands.
-void TestInsert::wizardModeOnFallsBackWhileNoDialog_data() {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("after");
-    QTest::newRow("Font1") << "Font1" << QStringLiteral("‹<FONT SIZE=+0 COLOR=\"#000000\"></FONT>›¦");
-    QTest::newRow("N111")
-        << "N111"
-        << QStringLiteral(
-               "‹<FIELDSET><LEGEND>Рамка</LEGEND><!-- Здесь находится содержимое рамки --></FIELDSET>›¦");
+// With WizardMode on, every command that has a dialog opens it: none falls back to its template.
+void TestInsert::everyDialogCommandHasItsDialog_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("dialog");
+    for (const CommandTable::Row& r : CommandTable::rows())
+        if (r.wizard && *r.wizard)
+            QTest::newRow(r.handler) << QString::fromLatin1(r.handler) << QString::fromLatin1(r.wizard);
 }
 
-void TestInsert::wizardModeOnFallsBackWhileNoDialog() {
-    QFETCH(QString, item);
-    QFETCH(QString, after);
-    setWizardMode(true);
-    prepare(QStringLiteral("¦"));
-    QVERIFY(h->trigger(item));
-    QCOMPARE(InsertMarks::render(h->editor()), after);
+void TestInsert::everyDialogCommandHasItsDialog() {
+    QFETCH(QString, command);
+    QFETCH(QString, dialog);
+    QVERIFY2(h->wb().commands().has(dialog), qPrintable(command + " has no dialog " + dialog));
 }
 
 void TestInsert::nestingAndSelection() {

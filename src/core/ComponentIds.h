@@ -42,6 +42,7 @@ inline constexpr Id PageWizardNewPageMode{"PageWizardNewPageMode"}; // ... set u
 inline constexpr Id TextViewFromPreview{"TextViewFromPreview"};     // the text page from the preview
 inline constexpr Id InlineBrowserRefresh{"InlineBrowserRefresh"};   // the inline browser reloads
 inline constexpr Id PreviewShowPageText{"PreviewShowPageText"};     // the preview shows PageText.html
+inline constexpr Id Flash1ClickWizard{"Flash1ClickWizard"};         // "Macromedia Flash" with its dialog
 // ... of the start-up and exit sequence
 inline constexpr Id CreateAbout{"CreateAbout"}; // the long-lived dialogs, in order
 inline constexpr Id CreateLinkF{"CreateLinkF"};

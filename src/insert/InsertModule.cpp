@@ -7,6 +7,7 @@
 #include "insert/SpecialCommands.h"
 #include "insert/TextTools.h"
 #include "insert/dialogs/LinkImageCommands.h"
+#include "insert/dialogs/StyleObjectMetaCommands.h"
 
 #include <QMenu>
 #include <QSet>
@@ -21,6 +22,7 @@ void InsertModule::install(Workbench& wb) {
     (new SpecialCommands(wb, wb.window()))->install();
     (new TextTools(wb, wb.window()))->install();
     installLinkImageCommands(wb);
+    installStyleObjectMetaCommands(wb);
     InsertIcons::applyMissing(wb);
     // The hints of the two bars themselves, shown over their empty parts.
     if (QWidget* bar = wb.widget(Ids::JvToolBar2)) bar->setToolTip(QStringLiteral("Панель HTML"));

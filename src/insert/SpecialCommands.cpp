@@ -1,9 +1,11 @@
 #include "insert/SpecialCommands.h"
 #include "core/CommandRegistry.h"
+#include "core/ComponentIds.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
 #include "core/SettingsView.h"
 #include "core/Workbench.h"
+#include "insert/FlashAddresses.h"
 #include "insert/HexColor.h"
 #include "insert/Primitives.h"
 #include "platform/Codec.h"
@@ -15,11 +17,6 @@
 #include <QGuiApplication>
 
 namespace {
-
-// Where the Flash player comes from; the object tag names both addresses.
-const char* const kFlashCab =
-    "http://download.macromedia.com/pub/shockwave/cabs/flash/swflash.cab#version=6,0,29,0";
-const char* const kFlashPlayer = "http://www.macromedia.com/go/getflashplayer";
 
 QString folderOf(const QString& path) {
     return QFileInfo(path).absolutePath();
@@ -50,14 +47,15 @@ QString SpecialCommands::dateText(const QDate& date) {
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
-QStringList SpecialCommands::flashLines(const QString& path, const QString& quality) {
+QStringList SpecialCommands::flashLines(const QString& path, const QString& quality, const QString& codebase,
+                                        const QString& pluginsPage) {
     return {
         QStringLiteral("<object classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" codebase=\"") +
-            QString::fromLatin1(kFlashCab) + QStringLiteral("\" width=\"378\" height=\"21\">"),
+            codebase + QStringLiteral("\" width=\"378\" height=\"21\">"),
         QStringLiteral("<param name=\"movie\" value=\"") + path + QStringLiteral("\">"),
         QStringLiteral("<param name=\"quality\" value=\"") + quality + QStringLiteral("\">"),
         QStringLiteral("<embed src=\"") + path + QStringLiteral("\" quality=\"") + quality +
-            QStringLiteral("\" pluginspage=\"") + QString::fromLatin1(kFlashPlayer) +
+            QStringLiteral("\" pluginspage=\"") + pluginsPage +
             QStringLiteral("\" type=\"application/x-shockwave-flash\" width=\"378\" height=\"21\"></embed>"),
         QStringLiteral("</object>"),
     };
@@ -159,7 +157,7 @@ void SpecialCommands::metaDefinition() {
 
 void SpecialCommands::flash() {
     m_wb.history().append(QStringLiteral("Вставка Macromedia Flash"));
-    const QString wizard = QStringLiteral("Flash1ClickWizard");
+    const QString wizard = Ids::Flash1ClickWizard;
     if (m_wb.settings().wizardMode() && m_wb.commands().has(wizard)) {
         m_wb.commands().run(wizard);
         return;
@@ -170,5 +168,7 @@ void SpecialCommands::flash() {
     const QString path = m_wb.dialogs().openFile(spec);
     if (path.isEmpty()) return;
     m_flashDir = folderOf(path);
-    Primitives::InsertLinesAtCaretLine(m_wb.editor(), flashLines(path, QStringLiteral("high")));
+    Primitives::InsertLinesAtCaretLine(m_wb.editor(), flashLines(path, QStringLiteral("high"),
+                                                                 FlashAddresses::codebase(m_wb),
+                                                                 FlashAddresses::pluginsPage(m_wb)));
 }

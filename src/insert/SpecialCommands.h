@@ -17,7 +17,9 @@ public:
 
     // day.month.year and one blank: no leading zeros, four-digit year.
     static QString dateText(const QDate& date);
-    static QStringList flashLines(const QString& path, const QString& quality);
+    // The five lines of a Flash movie; the player's two addresses come from the settings.
+    static QStringList flashLines(const QString& path, const QString& quality, const QString& codebase,
+                                  const QString& pluginsPage);
     static QStringList metaLines(const QString& author);
 
 private:

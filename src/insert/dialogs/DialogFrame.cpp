@@ -1,0 +1,62 @@
+#include "insert/dialogs/DialogFrame.h"
+#include "core/Icons.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+namespace DialogFrame {
+
+void setUp(QDialog* dialog, const QString& name, const QString& caption) {
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(caption);
+    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog->setModal(true);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSize(8);
+    dialog->setFont(f);
+}
+
+void fix(QDialog* dialog, QSize design) {
+    dialog->setFixedSize(dialog->sizeHint().expandedTo(design));
+    centreOnScreen(dialog);
+}
+
+void centreOnScreen(QWidget* window) {
+    QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (s) window->move(s->availableGeometry().center() - window->rect().center());
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, bool isDefault) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setDefault(isDefault);
+    return b;
+}
+
+QToolButton* flatButton(QWidget* parent, const QString& name, const QString& hint, const QString& icon) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    b->setIcon(Icons::get(icon));
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+QToolButton* helpButton(QWidget* parent, const QString& name) {
+    return flatButton(parent, name, QStringLiteral("Справка"), QStringLiteral("help-browser"));
+}
+
+QLabel* label(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    if (buddy) l->setBuddy(buddy);
+    return l;
+}
+
+} // namespace DialogFrame
