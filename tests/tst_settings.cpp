@@ -3,6 +3,7 @@
 #include "core/EditorSurface.h"
 #include "core/SettingsView.h"
 #include "core/Workbench.h"
+#include "insert/FlashAddresses.h"
 #include "platform/Codec.h"
 #include "platform/IniFile.h"
 #include "support/AppHarness.h"
@@ -56,6 +57,7 @@ private slots:
     void garbageGivesDefaults();
     void failedSaveIsReportedAndKeepsTheOldFile();
     void keysTheProgramDoesNotOwnSurviveTheSave();
+    void flashAddressesAreSettings();
 };
 
 void TestSettings::firstStartWritesEveryKeyInOrder() {
@@ -358,6 +360,23 @@ void TestSettings::keysTheProgramDoesNotOwnSurviveTheSave() {
                               .replace(QStringLiteral("Wizard=1"), QStringLiteral("Wizard=0"));
     // The program's keys first and in their order, then what it keeps for others.
     QCOMPARE(out, owned + QStringLiteral("NewerKey=значение\r\nLater=2\r\n[Plugins]\r\nLast=/opt/p.so\r\n"));
+}
+
+void TestSettings::flashAddressesAreSettings() {
+    AppHarness h;
+    h.writeFile("Settings.ini",
+                ini(QStringLiteral("Wizard=0\r\nFlashCodebase=https://example.org/player.cab\r\n")));
+    h.start();
+    QCOMPARE(FlashAddresses::codebase(h.wb()), QStringLiteral("https://example.org/player.cab"));
+    QCOMPARE(FlashAddresses::pluginsPage(h.wb()), FlashAddresses::defaultPluginsPage());
+    h.setText(QString());
+    h.dialogs().answerOpenFile(QStringLiteral("/tmp/movie.swf"));
+    QVERIFY(h.trigger("Flash1")); // WizardMode off: the lines at the caret
+    QVERIFY2(h.editor().text().contains(QStringLiteral("codebase=\"https://example.org/player.cab\"")),
+             qPrintable(h.editor().text()));
+    h.stop();
+    QVERIFY(Codec::decode1251(h.readFile("Settings.ini"))
+                .contains(QStringLiteral("FlashCodebase=https://example.org/player.cab\r\n")));
 }
 
 QTEST_MAIN(TestSettings)

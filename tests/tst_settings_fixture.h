@@ -194,6 +194,8 @@ inline QString firstStartSettings(const QString& userDir, int scheme = 0) {
         "Browser4Path=",
         "UserName=Пользователь",
         "UserEMail=",
+        "FlashCodebase=http://download.macromedia.com/pub/shockwave/cabs/flash/swflash.cab#version=6,0,29,0",
+        "FlashPluginsPage=http://www.macromedia.com/go/getflashplayer",
     };
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }

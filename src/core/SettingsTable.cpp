@@ -122,6 +122,10 @@ QVector<Row> build() {
         s("Browser4Path", "", "Edit18"),
         s("UserName", "Пользователь", "EditName"),
         s("UserEMail", "", "EditEMail"),
+        // The Flash player's download addresses, for the pages that embed a Flash movie.
+        {"FlashCodebase", Type::String,
+         "http://download.macromedia.com/pub/shockwave/cabs/flash/swflash.cab#version=6,0,29,0", Holder::FileOnly, ""},
+        {"FlashPluginsPage", Type::String, "http://www.macromedia.com/go/getflashplayer", Holder::FileOnly, ""},
     };
 }
 // clang-format on

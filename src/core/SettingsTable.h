@@ -16,6 +16,7 @@ enum class Holder {
     MainVisible, // visibility of a main-window widget
     MainCheck,   // check mark of a main-window menu item
     Scheme,      // the dialog's scheme index
+    FileOnly,    // no control: kept in the file for the program's own use
 };
 
 // What runs after a main-window item got its value at load.

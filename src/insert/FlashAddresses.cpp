@@ -1,23 +1,24 @@
 #include "insert/FlashAddresses.h"
+#include "core/SettingsTable.h"
+#include "core/SettingsView.h"
+#include "core/Workbench.h"
 
 namespace FlashAddresses {
 
 QString defaultCodebase() {
-    return QStringLiteral(
-        "http://download.macromedia.com/pub/shockwave/cabs/flash/swflash.cab#version=6,0,29,0");
+    return SettingsTable::defaultValue(QStringLiteral("FlashCodebase")).toString();
 }
 
 QString defaultPluginsPage() {
-    return QStringLiteral("http://www.macromedia.com/go/getflashplayer");
+    return SettingsTable::defaultValue(QStringLiteral("FlashPluginsPage")).toString();
 }
 
-// The settings store does not hold these two keys yet; until it does, the defaults answer.
-QString codebase(Workbench&) {
-    return defaultCodebase();
+QString codebase(Workbench& wb) {
+    return wb.settings().stringValue(QStringLiteral("FlashCodebase"));
 }
 
-QString pluginsPage(Workbench&) {
-    return defaultPluginsPage();
+QString pluginsPage(Workbench& wb) {
+    return wb.settings().stringValue(QStringLiteral("FlashPluginsPage"));
 }
 
 } // namespace FlashAddresses

@@ -104,6 +104,7 @@ void SettingsBinding::show(const Row& row, const QVariant& value) {
         applyToMainItem(row);
         break;
     case Holder::Scheme:
+    case Holder::FileOnly:
         break;
     }
 }
