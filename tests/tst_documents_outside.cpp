@@ -70,19 +70,23 @@ void TestDocumentsOutside::saveAsksAfterOutsideChange_data() {
     QTest::addColumn<QString>("change"); // "" none
     QTest::addColumn<int>("answer");     // 0: no question expected
     QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("saveAs"); // "Сохранить как..." onto the same file
     const int Y = Dialogs::Yes, N = Dialogs::No;
-    QTest::newRow("unchanged") << "" << 0 << true;
-    QTest::newRow("size, no") << "size" << N << false;
-    QTest::newRow("size, yes") << "size" << Y << true;
-    QTest::newRow("time, no") << "time" << N << false;
-    QTest::newRow("inode, no") << "inode" << N << false;
-    QTest::newRow("deleted") << "deleted" << 0 << true;
+    QTest::newRow("unchanged") << "" << 0 << true << false;
+    QTest::newRow("size, no") << "size" << N << false << false;
+    QTest::newRow("size, yes") << "size" << Y << true << false;
+    QTest::newRow("time, no") << "time" << N << false << false;
+    QTest::newRow("inode, no") << "inode" << N << false << false;
+    QTest::newRow("deleted") << "deleted" << 0 << true << false;
+    QTest::newRow("save as the same file, size, no") << "size" << N << false << true;
+    QTest::newRow("save as the same file, unchanged") << "" << 0 << true << true;
 }
 
 void TestDocumentsOutside::saveAsksAfterOutsideChange() {
     QFETCH(QString, change);
     QFETCH(int, answer);
     QFETCH(bool, written);
+    QFETCH(bool, saveAs);
     start();
     const QString path = openPage();
     modify();
@@ -90,7 +94,8 @@ void TestDocumentsOutside::saveAsksAfterOutsideChange() {
     const QByteArray onDisk = h->readFile(QStringLiteral("page.html"));
     const QStringList historyBefore = h->history();
     if (answer) h->dialogs().answerAsk(Dialogs::Answer(answer));
-    QVERIFY(h->run(QStringLiteral("save1Click")));
+    if (saveAs) h->dialogs().answerSaveFile(path);
+    QVERIFY(h->run(saveAs ? QStringLiteral("saveas1Click") : QStringLiteral("save1Click")));
 
     const auto asks = h->dialogs().asked(QStringLiteral("ask"));
     QCOMPARE(asks.size(), answer ? 1 : 0);

@@ -84,6 +84,7 @@ private:
     // The file on disk the document was read from or last written to, with its stamp then.
     void rememberFile(const QString& path, const FileStamp& stamp);
     void forgetFile();
+    bool isDocumentFile(const QString& path) const;
     // Before a write over path: asks when the file is there but was not read or written by
     // this document, or changed on disk since. True when the write may go ahead.
     bool mayWriteOver(const QString& path);

@@ -30,11 +30,15 @@ void Documents::forgetFile() {
     m_declinedStamp = FileStamp();
 }
 
+bool Documents::isDocumentFile(const QString& path) const {
+    return !m_diskPath.isEmpty() && absolute(path) == m_diskPath;
+}
+
 bool Documents::mayWriteOver(const QString& path) {
     const FileStamp now = FileStamp::of(path);
     if (!now.exists) return true;
     const QString file = absolute(path);
-    const bool ours = !m_diskPath.isEmpty() && file == m_diskPath;
+    const bool ours = isDocumentFile(path);
     if (ours && now == m_diskStamp) return true;
     const QString text =
         ours ? QStringLiteral("Файл %1 изменён другой программой после того, как Pagelor его прочитал "

@@ -13,8 +13,7 @@ bool Documents::writeTo(const QString& path, QString* error) {
     DocumentFormat f = m_format;
     if (!DocumentFile::write(path, m_wb.editor().text(), &f, error)) return false;
     // The document's own file, written by the document: no outside change.
-    if (!m_diskPath.isEmpty() && QDir::cleanPath(QFileInfo(path).absoluteFilePath()) == m_diskPath)
-        rememberFile(path, FileStamp::of(path));
+    if (isDocumentFile(path)) rememberFile(path, FileStamp::of(path));
     return true;
 }
 
@@ -62,6 +61,8 @@ bool Documents::saveAs() {
     const QString path = m_wb.dialogs().saveFile(
         DocumentDialogs::saveDialog(m_defaultExtension, m_projectFolder, QFileInfo(current).fileName()));
     if (path.isEmpty()) return false;
+    // The dialog asks about any file that is there; its own file changed outside is asked here.
+    if (isDocumentFile(path) && !mayWriteOver(path)) return false;
     if (!writeDocument(path)) return false;
     rememberFile(path, FileStamp::of(path));
     m_wb.setCurrentFileName(path);
