@@ -74,16 +74,48 @@ private slots:
         QCOMPARE(h->history(), (QStringList{"Вставка текста", "Отмена", "Восстановление"}));
     }
 
-    void lineListCommandsLeaveNoUndoAndNoModifiedFlag() {
+    // "Удалить строку" and "Очистить" are edits: one undo step each, after the ones before
+    // them, and the document counts as modified, so closing asks.
+    void lineCommandsAreUndoableEdits_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("delete line") << "Delline1"
+                                     << "b\r\n";
+        QTest::newRow("clear") << "clear1"
+                               << "";
+    }
+    void lineCommandsAreUndoableEdits() {
+        QFETCH(QString, item);
+        QFETCH(QString, after);
         h->setText(QStringLiteral("a\r\nb\r\n"));
+        h->editor().setCaret(0, 1);
+        h->editor().replaceSelection(QStringLiteral("x")); // an earlier edit, then saved
         h->editor().setModified(false);
-        h->trigger("Delline1");
-        QVERIFY(!h->editor().isModified());
-        QVERIFY(!h->editor().canUndo());
+        QVERIFY(h->trigger(item));
+        QCOMPARE(h->text(), after);
+        QVERIFY(h->editor().isModified());
+        QCOMPARE(h->form().statusText(4), QStringLiteral("Изменен"));
+        h->dialogs().answerAsk(Dialogs::Cancel);
+        QVERIFY(!h->form().close());
+        QCOMPARE(h->dialogs().asked("ask").size(), 1);
+        h->trigger("undo1");
+        QCOMPARE(h->text(), QStringLiteral("ax\r\nb\r\n"));
+        QVERIFY(!h->editor().isModified()); // back at the saved text
+        h->trigger("undo1");
+        QCOMPARE(h->text(), QStringLiteral("a\r\nb\r\n"));
+        h->trigger("redo1");
+        h->trigger("redo1");
+        QCOMPARE(h->text(), after);
+    }
+
+    void deleteLineWithoutLines() {
+        h->setText(QString());
+        h->editor().setModified(false);
         h->trigger("clear1");
-        QVERIFY(!h->editor().isModified());
-        h->trigger("Delline1"); // no lines: nothing deleted, no line
-        QCOMPARE(h->history(), (QStringList{"Удаление строки", "Очистка текста"}));
+        QVERIFY(!h->editor().isModified()); // nothing to clear
+        h->trigger("Delline1");             // no lines: nothing deleted, no line
+        QCOMPARE(h->text(), QString());
+        QCOMPARE(h->history(), QStringList{"Очистка текста"});
     }
 
     void endOfTextKeepsColumn() {

@@ -23,7 +23,7 @@ private slots:
     void defaultPageAtStart();
     void roundTrip_data();
     void roundTrip();
-    void openAsksNothingAndKeepsModified();
+    void openAsksFirstAndClearsModified();
     void openFailureChangesNothing_data();
     void openFailureChangesNothing();
     void openDialogSpec();
@@ -94,29 +94,30 @@ void TestDocuments::roundTrip() {
     QCOMPARE(h->readFile(QStringLiteral("copy.html")), bytes);
 }
 
-void TestDocuments::openAsksNothingAndKeepsModified() {
+void TestDocuments::openAsksFirstAndClearsModified() {
     start();
     modify();
     const QString path = write(QStringLiteral("a.php"), "<?php ?>\r\n");
-    h->action(QStringLiteral("save1"))->setEnabled(false);
+    h->dialogs().answerAsk(Dialogs::No);
     h->dialogs().answerOpenFile(path);
     QVERIFY(h->trigger(QStringLiteral("open1")));
-    QVERIFY(h->dialogs().asked(QStringLiteral("ask")).isEmpty());
-    QVERIFY(h->action(QStringLiteral("save1"))->isEnabled());
+    QCOMPARE(h->dialogs().asked(QStringLiteral("ask")).size(), 1);
+    QCOMPARE(h->dialogs().asked(QStringLiteral("ask"))[0].text,
+             QStringLiteral("Сохранить изменения в файле Страница.html?"));
     QCOMPARE(h->text(), QStringLiteral("<?php ?>\r\n"));
-    QVERIFY(h->editor().isModified());
+    QVERIFY(!h->editor().isModified());
+    QVERIFY(!h->action(QStringLiteral("save1"))->isEnabled()); // it follows the flag
+    QVERIFY(!h->editor().canUndo());
     QCOMPARE(h->editor().caretLine(), 0);
     QCOMPARE(h->wb().statusText(0), path);
     QCOMPARE(h->wb().statusText(1), QString());
     QCOMPARE(h->form().windowTitle(), QStringLiteral("a.php - Pagelor"));
     QCOMPARE(h->editor().highlighter(), H::PHP);
-    // The prompt names the file, not the whole path; Cancel changes nothing.
-    h->dialogs().answerAsk(Dialogs::Cancel);
+    // The file just opened is not offered for saving.
+    h->dialogs().clear();
     QVERIFY(h->trigger(QStringLiteral("new1")));
-    QCOMPARE(h->dialogs().asked(QStringLiteral("ask")).value(0).text,
-             QStringLiteral("Сохранить изменения в файле a.php?"));
-    QCOMPARE(h->text(), QStringLiteral("<?php ?>\r\n"));
-    QCOMPARE(h->wb().currentFileName(), path);
+    QVERIFY(h->dialogs().asked(QStringLiteral("ask")).isEmpty());
+    QCOMPARE(h->text(), defaultPageText());
 }
 
 void TestDocuments::openFailureChangesNothing_data() {

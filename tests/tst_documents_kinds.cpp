@@ -125,9 +125,11 @@ void TestDocumentsKinds::fileKinds() {
     h->editor().setHighlighter(H::Perl);
     s.language = QStringLiteral("Perl");
     const QStringList historyBefore = h->history();
+    h->dialogs().answerAsk(Dialogs::No);
     QVERIFY(h->trigger(item));
-    QVERIFY(h->dialogs().asked().isEmpty()); // no prompt, the changes are dropped
+    QCOMPARE(h->dialogs().asked(QStringLiteral("ask")).size(), 1); // the changes are not dropped unasked
     QCOMPARE(h->text(), Codec::decode1251(h->readFile(QStringLiteral("Data/Templates/") + file)));
+    QVERIFY(!h->editor().isModified());
     QCOMPARE(h->wb().currentFileName(), name);
     QCOMPARE(h->wb().statusText(0), name);
     QCOMPARE(h->form().windowTitle(), name + QStringLiteral(" - Pagelor"));

@@ -118,6 +118,8 @@ private slots:
     void success();
     void failures_data();
     void failures();
+    void asksBeforeReplacing_data();
+    void asksBeforeReplacing();
     void cancelledInput();
     void badAddress_data();
     void badAddress();
@@ -153,11 +155,13 @@ void TestDocumentsUrl::cleanup() {
 }
 
 void TestDocumentsUrl::success() {
-    h->editor().replaceSelection(QStringLiteral("x")); // modified stays modified
+    h->editor().replaceSelection(QStringLiteral("x")); // asked about once, then the page is unmodified
+    bool first = true;
     for (const char* path : {"/page", "/redirect", "/deflate"}) {
         h->dialogs().clear();
         QFile::remove(h->path(QStringLiteral("URL.html")));
         const int lines = h->history().size();
+        if (first) h->dialogs().answerAsk(Dialogs::No);
         h->dialogs().answerInput(server->url(QString::fromLatin1(path)));
         QVERIFY(h->trigger(QStringLiteral("URL1")));
         const auto inputs = h->dialogs().asked(QStringLiteral("input"));
@@ -173,7 +177,10 @@ void TestDocumentsUrl::success() {
         QCOMPARE(h->form().windowTitle(), QStringLiteral("URL.html - Pagelor"));
         QCOMPARE(h->editor().highlighter(), EditorSurface::Highlighter::HTML);
         QCOMPARE(h->wb().statusText(1), QString());
-        QVERIFY(h->editor().isModified());
+        QCOMPARE(h->dialogs().asked(QStringLiteral("ask")).size(), first ? 1 : 0);
+        first = false;
+        QVERIFY(!h->editor().isModified());
+        QVERIFY(!h->editor().canUndo());
         QVERIFY(h->dialogs().messages().isEmpty());
         QVERIFY(server->lastRequest.contains("User-Agent: Pagelor\r\n"));
         QVERIFY(partFiles().isEmpty());
@@ -244,6 +251,75 @@ void TestDocumentsUrl::failures() {
     QVERIFY(!d->running());
     QVERIFY(partFiles().isEmpty());
     if (path == QLatin1String("/loop")) QCOMPARE(server->paths.size(), 11); // the first and ten redirects
+}
+
+void TestDocumentsUrl::asksBeforeReplacing_data() {
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QString>("urlFile"); // URL.html before: "" none, "foreign", "own", "own changed"
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QString>("question"); // the part of the last question that tells it
+    QTest::addColumn<bool>("replaced");
+    const int Y = Dialogs::Yes, N = Dialogs::No, C = Dialogs::Cancel;
+    QTest::newRow("modified, no") << true << "" << QList<int>{N} << "Сохранить изменения" << true;
+    QTest::newRow("modified, cancel") << true << "" << QList<int>{C} << "Сохранить изменения" << false;
+    QTest::newRow("modified, yes, dialog cancelled")
+        << true << "" << QList<int>{Y} << "Сохранить изменения" << false;
+    QTest::newRow("foreign URL.html, no") << false << "foreign" << QList<int>{N} << "уже существует" << false;
+    QTest::newRow("foreign URL.html, yes") << false << "foreign" << QList<int>{Y} << "уже существует" << true;
+    QTest::newRow("modified and foreign, no, yes")
+        << true << "foreign" << QList<int>{N, Y} << "уже существует" << true;
+    QTest::newRow("own URL.html") << false << "own" << QList<int>{} << "" << true;
+    QTest::newRow("own URL.html changed, no")
+        << false << "own changed" << QList<int>{N} << "изменён другой программой" << false;
+}
+
+// The page replaces the document only after the save prompt, and URL.html is written over only
+// when it is this document's own file or the user says so.
+void TestDocumentsUrl::asksBeforeReplacing() {
+    QFETCH(bool, modified);
+    QFETCH(QString, urlFile);
+    QFETCH(QList<int>, answers);
+    QFETCH(QString, question);
+    QFETCH(bool, replaced);
+    const QByteArray old = "<p>old URL page</p>\r\n";
+    if (urlFile == QLatin1String("foreign")) h->writeFile(QStringLiteral("URL.html"), old);
+    if (urlFile.startsWith(QLatin1String("own"))) {
+        server->body = old;
+        h->dialogs().answerInput(server->url(QStringLiteral("/page")));
+        QVERIFY(h->trigger(QStringLiteral("URL1")));
+        QTRY_COMPARE(h->wb().currentFileName(), QStringLiteral("URL.html"));
+        server->body = "<p>new URL page</p>\r\n";
+    }
+    if (urlFile == QLatin1String("own changed"))
+        h->writeFile(QStringLiteral("URL.html"), "<p>changed</p>\r\n");
+    if (modified) h->editor().replaceSelection(QStringLiteral("x"));
+    const QString before = h->text();
+    const QByteArray fileBefore = h->readFile(QStringLiteral("URL.html"));
+    const int lines = h->history().size();
+    h->dialogs().clear();
+    for (int a : answers)
+        h->dialogs().answerAsk(Dialogs::Answer(a));
+    h->dialogs().answerInput(server->url(QStringLiteral("/page")));
+    QVERIFY(h->trigger(QStringLiteral("URL1")));
+    QTRY_VERIFY(!Documents::of(h->wb())->download()->running());
+    QTRY_COMPARE(h->dialogs().asked(QStringLiteral("ask")).size(), answers.size());
+    if (!question.isEmpty()) {
+        const QString asked = h->dialogs().asked(QStringLiteral("ask")).last().text;
+        QVERIFY2(asked.contains(question), qPrintable(asked));
+    }
+    if (replaced) {
+        QTRY_COMPARE(h->history().size(), lines + 1);
+        QCOMPARE(h->text(), QString::fromUtf8(server->body));
+        QCOMPARE(h->readFile(QStringLiteral("URL.html")), server->body);
+        QVERIFY(!h->editor().isModified());
+    } else {
+        QTest::qWait(50);
+        QCOMPARE(h->history().size(), lines);
+        QCOMPARE(h->text(), before);
+        QCOMPARE(h->readFile(QStringLiteral("URL.html")), fileBefore);
+        QCOMPARE(h->editor().isModified(), modified);
+    }
+    QVERIFY(h->dialogs().messages().isEmpty());
 }
 
 void TestDocumentsUrl::cancelledInput() {

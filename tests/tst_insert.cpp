@@ -28,7 +28,8 @@ private slots:
     void everyDialogCommandHasItsDialog();
     void nestingAndSelection();
     void linesAboveTheCaretLine();
-    void linesKeepTheDocumentModified();
+    void lineCommandsAreUndoableEdits_data();
+    void lineCommandsAreUndoableEdits();
     void oneUndoStep();
 };
 
@@ -457,11 +458,31 @@ void TestInsert::linesAboveTheCaretLine() {
     QCOMPARE(h->editor().caretColumn(), 3);
 }
 
-void TestInsert::linesKeepTheDocumentModified() {
-    prepare(QStringLiteral("ab¦"));
+// A block of lines is one edit: set the modified flag, one undo step after the edits before it.
+void TestInsert::lineCommandsAreUndoableEdits_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("table") << "Table1";
+    QTest::newRow("list") << "ccombo";
+    QTest::newRow("script") << "VBScript1";
+    QTest::newRow("meta definition") << "N55";
+    QTest::newRow("Flash") << "Flash1";
+}
+
+void TestInsert::lineCommandsAreUndoableEdits() {
+    QFETCH(QString, item);
+    prepare(QStringLiteral("a¦\r\nb"));
+    h->editor().replaceSelection(QStringLiteral("x")); // an earlier edit, then saved
+    h->editor().deselect();
     h->editor().setModified(false);
-    QVERIFY(h->trigger(QStringLiteral("Table1")));
+    if (item == QLatin1String("Flash1")) h->dialogs().answerOpenFile(QStringLiteral("/site/movie.swf"));
+    QVERIFY(h->trigger(item));
+    QVERIFY(h->editor().lineCount() > 3);
     QVERIFY(h->editor().isModified());
+    h->editor().undo();
+    QCOMPARE(h->text(), QStringLiteral("ax\r\nb"));
+    QVERIFY(!h->editor().isModified());
+    h->editor().undo();
+    QCOMPARE(h->text(), QStringLiteral("a\r\nb"));
 }
 
 void TestInsert::oneUndoStep() {

@@ -340,7 +340,10 @@ void TestInsertTools::openFileAtCursor() {
     Workbench::Hooks& hooks = h->wb().hooks();
     const auto documentsOpen = hooks.openDocument;
     QObject owner;
-    hooks.openDocument.set(&owner, [&](const QString& path) { opened = path; });
+    hooks.openDocument.set(&owner, [&](const QString& path) {
+        opened = path;
+        return true;
+    });
     h->dialogs().answerOpenFile(QStringLiteral("/site/index.html"));
     QVERIFY(h->trigger(QStringLiteral("N212")));
     hooks.openDocument = documentsOpen;

@@ -116,11 +116,11 @@ void MainWindow::installEditCommands() {
     });
     c.add(QStringLiteral("Delline1Click"), this, [this] {
         if (m_editor->lineCount() == 0) return;
-        m_editor->deleteLine(m_editor->caretLine());
+        m_editor->asUserCommand([this] { m_editor->deleteLine(m_editor->caretLine()); });
         m_history->append(QStringLiteral("Удаление строки"));
     });
     c.add(QStringLiteral("clear1Click"), this, [this] {
-        m_editor->clearLines();
+        m_editor->asUserCommand([this] { m_editor->clearLines(); });
         m_history->append(QStringLiteral("Очистка текста"));
     });
     c.add(QStringLiteral("EndText1Click"), this, [this] {

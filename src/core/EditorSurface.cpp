@@ -211,7 +211,6 @@ QStringList EditorSurface::lines() const {
 }
 
 void EditorSurface::listChange(const std::function<void()>& change) {
-    const bool wasModified = isModified();
     const int cl = caretLine(), cc = caretColumn();
     const long anchor = m_sci->SendScintilla(S::SCI_GETANCHOR);
     const long current = m_sci->SendScintilla(S::SCI_GETCURRENTPOS);
@@ -219,12 +218,19 @@ void EditorSurface::listChange(const std::function<void()>& change) {
     const bool ro = m_sci->isReadOnly();
     if (ro) m_sci->setReadOnly(false);
     ++m_updateDepth;
-    m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, 0L);
-    change();
-    m_sci->SendScintilla(S::SCI_EMPTYUNDOBUFFER);
-    m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, 1L);
-    m_sci->SendScintilla(S::SCI_SETSAVEPOINT);
-    m_modifiedOverride = wasModified;
+    if (m_userCommandDepth > 0) {
+        // Collected into the command's undo step; the savepoint stays, so the flag is set.
+        change();
+    } else {
+        // A load: leaving collection off alone would corrupt the history, so it is emptied.
+        const bool wasModified = isModified();
+        m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, 0L);
+        change();
+        m_sci->SendScintilla(S::SCI_EMPTYUNDOBUFFER);
+        m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, 1L);
+        m_sci->SendScintilla(S::SCI_SETSAVEPOINT);
+        m_modifiedOverride = wasModified;
+    }
     if (ro) m_sci->setReadOnly(true);
     if (hadSelection && anchor <= m_sci->SendScintilla(S::SCI_GETLENGTH) &&
         current <= m_sci->SendScintilla(S::SCI_GETLENGTH))
@@ -274,6 +280,12 @@ void EditorSurface::deleteLine(int index) {
 
 void EditorSurface::clearLines() {
     listChange([&] { m_sci->SendScintilla(S::SCI_CLEARALL); });
+}
+
+void EditorSurface::asUserCommand(const std::function<void()>& change) {
+    if (m_userCommandDepth++ == 0) m_sci->SendScintilla(S::SCI_BEGINUNDOACTION);
+    change();
+    if (--m_userCommandDepth == 0) m_sci->SendScintilla(S::SCI_ENDUNDOACTION);
 }
 
 void EditorSurface::beginUpdate() {

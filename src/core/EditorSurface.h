@@ -48,7 +48,8 @@ public:
     void selectWordAtCaret();
     void deselect();
 
-    // --- the line list: changes never move the caret and never set the modified flag
+    // --- the line list: changes never move the caret. Outside a user command they load (no
+    // undo step, the undo history emptied, the modified flag left as it was).
     int lineCount() const;
     QString line(int index) const;                   // without its line break
     void insertLine(int index, const QString& text); // index == count appends
@@ -58,6 +59,10 @@ public:
     QStringList lines() const;
     void beginUpdate();
     void endUpdate();
+    // Line-list changes made by change() are a user command's (inserting a table, deleting a
+    // line, clearing the text): one undo step that keeps the history before it, and they set
+    // the modified flag.
+    void asUserCommand(const std::function<void()>& change);
 
     // --- whole text (load and assign set everything, clear undo)
     QString text() const;
@@ -157,6 +162,7 @@ private:
     int m_fontPixels = 13;
     bool m_modifiedOverride = false; // set when a line-list change emptied the undo buffer
     int m_updateDepth = 0;
+    int m_userCommandDepth = 0;
     bool m_beyondEof = false;
     bool m_doubleClickLine = false;
     QMenu* m_menu = nullptr;

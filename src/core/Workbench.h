@@ -55,6 +55,13 @@ public:
     QMenu* menu(const QString& name) { return Components::expect(findMenu(name), name, scope()); }
     QWidget* widget(const QString& name) { return Components::expect(findWidget(name), name, scope()); }
 
+    // A new whole text for the document (hooks().replaceDocument).
+    struct Replacement {
+        QString name;      // CurrentFileName afterwards: a full path or a bare name
+        QString file;      // the text of this file, kept in its encoding and line ends; when
+        QStringList lines; // empty, these lines as a new Windows-1251 CR LF document
+    };
+
     // What the main window hands to the subsystem that implements it. Each hook is set with
     // the object that owns what it uses and is empty once that object is gone.
     struct Hooks {
@@ -66,8 +73,15 @@ public:
         Hook<void(const QString& path)> openHandedOver;
         // The command-line file, opened when the main window first shows.
         Hook<void(const QString& path)> openCommandLine;
-        // The open routine: replaces the document by a file ("Открыть" without its dialog).
-        Hook<void(const QString& path)> openDocument;
+        // The open routine ("Открыть" without its dialog): the save prompt, then the file
+        // under its own name. False when the prompt was cancelled or the file not read (the
+        // error is shown).
+        Hook<bool(const QString& path)> openDocument;
+        // What every command that replaces the whole text runs (the wizard, templates, the
+        // panels, projects, page sources): the save prompt first (false on Cancel), then the
+        // new text under the name, unmodified, with an empty undo history. The caller adds
+        // its HistoryLog line and puts the caret.
+        Hook<bool(const Replacement& replacement)> replaceDocument;
     };
     Hooks& hooks() { return m_hooks; }
 

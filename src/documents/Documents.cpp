@@ -30,6 +30,7 @@ Documents::Documents(Workbench& wb)
                    QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0)) {
     setObjectName(QStringLiteral("Documents"));
     wireDownload();
+    if (wb.window()) wb.window()->installEventFilter(this);
 }
 
 Documents::~Documents() = default;
@@ -125,6 +126,7 @@ bool Documents::applyLoaded(LoadedDocument doc, const QString& path) {
 void Documents::buildDefaultPage(const QString& title) {
     EditorSurface& ed = m_wb.editor();
     loadNewLines(defaultPage(title));
+    forgetFile();
     setSaveEnabled(true);
     ed.setHighlighter(EditorSurface::Highlighter::HTML);
     m_wb.settings().setSyntaxType(QStringLiteral("HTML"));
@@ -163,14 +165,13 @@ bool Documents::checkFileSave() {
 }
 
 bool Documents::openFile(const QString& path) {
+    if (!checkFileSave()) return false;
     m_wb.setStatusText(1, QStringLiteral("Открывается..."));
     repaintStatusBar();
-    if (!loadFile(path)) {
-        m_wb.setStatusText(1, QString());
-        return false;
-    }
-    m_wb.setCurrentFileName(path); // status panel 0, title and the file-name refresh
+    // The name sets status panel 0, the title and the file-name refresh.
+    const bool opened = replaceText({path, path, {}});
     m_wb.setStatusText(1, QString());
+    if (!opened) return false;
     setSaveEnabled(true);
     m_wb.editor().setCaret(0, 0);
     m_wb.history().append(QStringLiteral("Открыт файл - ") + m_wb.currentFileName());
@@ -178,19 +179,16 @@ bool Documents::openFile(const QString& path) {
 }
 
 bool Documents::performFileOpen(const QString& path) {
-    if (!loadFile(path)) return false;
-    m_wb.setCurrentFileName(path);
-    return true;
+    return replaceText({path, path, {}});
 }
 
 void Documents::dropFiles(const QStringList& paths) {
-    if (!m_wb.settings().dragDropOpens() || paths.isEmpty()) return;
+    if (!m_wb.settings().dragDropOpens() || paths.isEmpty() || !checkFileSave()) return;
     performFileOpen(paths.first());
 }
 
 void Documents::openHandedOverFile(const QString& path) {
-    if (path.isEmpty() || !checkFileSave()) return;
-    openFile(path);
+    if (!path.isEmpty()) openFile(path);
 }
 
 bool Documents::mayClose() {

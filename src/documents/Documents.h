@@ -1,12 +1,14 @@
 #pragma once
+#include "core/Workbench.h"
 #include "documents/DocumentFile.h"
+#include "documents/FileStamp.h"
 
 #include <QObject>
 #include <QPageLayout>
 #include <QString>
 
-class Workbench;
 class UrlDownload;
+class QEvent;
 
 // The document lifecycle: new page, open, save, the save prompts and the close check, the URL
 // download, printing. Lives as a child of the main window; other subsystems find it with of().
@@ -23,12 +25,17 @@ public:
     // The save prompt (CheckFileSave / CheckFileSave2): true when the caller may go on, that is
     // the document is not modified, the answer was No, or Yes and the save-as succeeded.
     bool checkFileSave();
-    // The open routine: status text, load, name, caret to the start, HistoryLog line.
+    // Replaces the document (hooks().replaceDocument): the save prompt, then the new text
+    // under its name, unmodified. False on Cancel or when the file could not be read.
+    bool replaceDocument(const Workbench::Replacement& replacement);
+    // The open routine: the save prompt, status text, load, name, caret to the start,
+    // HistoryLog line.
     bool openFile(const QString& path);
-    // PerformFileOpen: load and name only.
+    // PerformFileOpen: load and name only (the command line: nothing to ask at start-up).
     bool performFileOpen(const QString& path);
     // Loads the editor from a file (the format is kept for saving); the modified flag keeps
-    // its value. A failure is shown and changes nothing.
+    // its value. A failure is shown and changes nothing. Commands replace the document
+    // through replaceDocument instead.
     bool loadFile(const QString& path);
     // Replaces the text with lines (each followed by a line break) as a new Windows-1251
     // CR LF document; the modified flag keeps its value.
@@ -69,7 +76,21 @@ public:
 
     static QStringList defaultPage(const QString& title);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    bool replaceText(const Workbench::Replacement& replacement);
+    // The file on disk the document was read from or last written to, with its stamp then.
+    void rememberFile(const QString& path, const FileStamp& stamp);
+    void forgetFile();
+    bool isDocumentFile(const QString& path) const;
+    // Before a write over path: asks when the file is there but was not read or written by
+    // this document, or changed on disk since. True when the write may go ahead.
+    bool mayWriteOver(const QString& path);
+    // When the window comes back: an unmodified document whose file changed on disk is
+    // offered to be read again.
+    void offerReload();
     void buildDefaultPage(const QString& title);
     void setSaveEnabled(bool on);
     void repaintStatusBar();
@@ -87,4 +108,9 @@ private:
     QString m_projectFolder;
     QPageLayout m_pageLayout;
     UrlDownload* m_download = nullptr;
+    QString m_diskPath; // absolute; empty when the text is not a file's
+    FileStamp m_diskStamp;
+    FileStamp m_declinedStamp; // the outside change the user chose not to read
+    bool m_reloadQueued = false;
+    bool m_askingReload = false;
 };

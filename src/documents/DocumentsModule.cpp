@@ -53,7 +53,9 @@ void DocumentsModule::install(Workbench& wb) {
     hooks.dropFiles.set(docs, [docs](const QStringList& paths) { docs->dropFiles(paths); });
     hooks.openCommandLine.set(docs, [docs](const QString& path) { docs->performFileOpen(path); });
     hooks.openHandedOver.set(docs, [docs](const QString& path) { docs->openHandedOverFile(path); });
-    hooks.openDocument.set(docs, [docs](const QString& path) { docs->openFile(path); });
+    hooks.openDocument.set(docs, [docs](const QString& path) { return docs->openFile(path); });
+    hooks.replaceDocument.set(docs,
+                              [docs](const Workbench::Replacement& r) { return docs->replaceDocument(r); });
 
     PageKinds::install(wb, *docs);
 }

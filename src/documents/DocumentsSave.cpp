@@ -11,7 +11,10 @@
 
 bool Documents::writeTo(const QString& path, QString* error) {
     DocumentFormat f = m_format;
-    return DocumentFile::write(path, m_wb.editor().text(), &f, error);
+    if (!DocumentFile::write(path, m_wb.editor().text(), &f, error)) return false;
+    // The document's own file, written by the document: no outside change.
+    if (isDocumentFile(path)) rememberFile(path, FileStamp::of(path));
+    return true;
 }
 
 // Writes the document; on success the document takes the format written (a Windows-1251
@@ -41,7 +44,12 @@ bool Documents::writeDocument(const QString& path) {
 bool Documents::save() {
     // An empty name (a page named with nothing) cannot be written either: ask for one.
     if (m_wb.isUntitled() || m_wb.currentFileName().isEmpty()) return saveAs();
-    if (!writeDocument(m_wb.currentFileName())) return false;
+    // A bare name lands in the current folder: a file there that is not this document's, or
+    // one changed by another program since, is replaced only when the user says so.
+    const QString path = m_wb.currentFileName();
+    if (!mayWriteOver(path)) return false;
+    if (!writeDocument(path)) return false;
+    rememberFile(path, FileStamp::of(path));
     setSaveEnabled(false);
     m_wb.editor().setModified(false);
     m_wb.history().append(QStringLiteral("Сохранение"));
@@ -53,7 +61,10 @@ bool Documents::saveAs() {
     const QString path = m_wb.dialogs().saveFile(
         DocumentDialogs::saveDialog(m_defaultExtension, m_projectFolder, QFileInfo(current).fileName()));
     if (path.isEmpty()) return false;
+    // The dialog asks about any file that is there; its own file changed outside is asked here.
+    if (isDocumentFile(path) && !mayWriteOver(path)) return false;
     if (!writeDocument(path)) return false;
+    rememberFile(path, FileStamp::of(path));
     m_wb.setCurrentFileName(path);
     setSaveEnabled(false);
     m_wb.editor().setModified(false);

@@ -99,21 +99,29 @@ void Documents::openUrl() {
     m_download->start(url);
 }
 
-// Only a complete response gets here, already within the open limit; URL.html is replaced
-// atomically and the document loaded from the same bytes.
+// Only a complete response gets here, already within the open limit. The page replaces the
+// document, so the save prompt comes first; URL.html is then replaced atomically (asking first
+// when it is not this document's file) and the document loaded from the same bytes.
 void Documents::onDownloaded(const QString& file) {
     m_wb.setStatusText(1, QString());
     QByteArray body;
     LoadedDocument doc;
     QString error;
     const QString path = QDir::current().absoluteFilePath(kUrlFile);
-    if (!TextFile::readBytes(file, &body, &error) || !DocumentFile::decode(body, path, &doc, &error) ||
-        !TextFile::writeBytes(path, body, &error)) {
+    if (!TextFile::readBytes(file, &body, &error) || !DocumentFile::decode(body, path, &doc, &error)) {
         showError(error);
         return;
     }
+    if (!checkFileSave() || !mayWriteOver(path)) return;
+    if (!TextFile::writeBytes(path, body, &error)) {
+        showError(error);
+        return;
+    }
+    const FileStamp written = FileStamp::of(path);
     body.clear();
     if (!applyLoaded(std::move(doc), path)) return;
+    rememberFile(path, written);
     m_wb.setCurrentFileName(kUrlFile);
+    m_wb.editor().setModified(false);
     m_wb.history().append(QStringLiteral("Открытие URL"));
 }

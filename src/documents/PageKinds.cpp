@@ -42,7 +42,6 @@ const QList<BuiltInKind>& builtInKinds() {
          int(H::PHP),
          "PHP",
          "Создана PHP страница",
-         false,
          {
              QStringLiteral("<!DOCTYPE html PUBLIC\"-//W3C//DTD HTML 4.0 Transitional//EN\">"),
              QStringLiteral("<HTML>"),
@@ -65,7 +64,6 @@ const QList<BuiltInKind>& builtInKinds() {
          int(H::Perl),
          "Perl",
          "Создана Perl страница",
-         true,
          {
              QStringLiteral("#!/usr/bin/perl"),
              QString(),
@@ -79,7 +77,6 @@ const QList<BuiltInKind>& builtInKinds() {
          int(H::Java),
          "",
          "Создан новый JAVA документ",
-         true,
          {
              QStringLiteral("/* Name it \"Hello.java\""),
              QStringLiteral(" * Compile it by running \"javac Hello.java\""),
@@ -99,20 +96,19 @@ const QList<BuiltInKind>& builtInKinds() {
 
 namespace {
 
+// A kind replaces the document: the save prompt first, and Cancel changes nothing. A missing or
+// unreadable page file is reported and changes nothing either.
 void runFileKind(Workbench& wb, Documents& docs, const FileKind& k) {
-    // A missing or unreadable page file is reported and changes nothing.
-    if (!docs.loadFile(AppPaths::dataFile(QString::fromUtf8(k.file)))) return;
+    if (!docs.replaceDocument({QString::fromUtf8(k.name), AppPaths::dataFile(QString::fromUtf8(k.file)), {}}))
+        return;
     docs.setDefaultExtension(QString::fromLatin1(k.extension));
-    wb.setCurrentFileName(QString::fromUtf8(k.name));
     if (*k.history) wb.history().append(QString::fromUtf8(k.history));
 }
 
 void runBuiltInKind(Workbench& wb, Documents& docs, const BuiltInKind& k) {
     EditorSurface& ed = wb.editor();
-    if (k.clearFirst) ed.clearLines();
+    if (!docs.replaceDocument({QString::fromUtf8(k.name), {}, k.lines})) return;
     docs.setDefaultExtension(QString::fromLatin1(k.extension));
-    wb.setCurrentFileName(QString::fromUtf8(k.name));
-    docs.loadNewLines(k.lines);
     if (QAction* save = wb.action(Ids::save1)) save->setEnabled(true);
     ed.setHighlighter(H(k.highlighter));
     if (*k.language) wb.settings().setSyntaxType(QString::fromLatin1(k.language));

@@ -24,7 +24,6 @@ struct BuiltInKind {
     int highlighter;      // EditorSurface::Highlighter
     const char* language; // "" leaves the settings' language box as it is
     const char* history;
-    bool clearFirst;
     QStringList lines;
 };
 

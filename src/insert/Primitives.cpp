@@ -39,16 +39,16 @@ void InsertLinesAtCaretLine(EditorSurface& editor, const QStringList& lines) {
         editor.select(anchor->line, anchor->col, caret.line, caret.col);
     }
     editor.beginUpdate();
-    for (int i = 0; i < lines.size(); ++i)
-        editor.insertLine(caret.line + i, lines.at(i));
+    // The whole block is one edit: one undo step, and the document counts as modified.
+    editor.asUserCommand([&] {
+        for (int i = 0; i < lines.size(); ++i)
+            editor.insertLine(caret.line + i, lines.at(i));
+    });
     if (anchor)
         editor.select(anchor->line, anchor->col, caret.line, caret.col);
     else
         editor.setCaret(caret.line, caret.col);
     editor.endUpdate();
-    // Line-list changes keep the modified flag as it was; a command that adds lines to the
-    // document must still count as an edit, or closing would drop the block without asking.
-    if (!lines.isEmpty()) editor.setModified(true);
 }
 
 void MoveCaretLeft(EditorSurface& editor, int k) {

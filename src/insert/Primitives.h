@@ -14,7 +14,7 @@ void WrapSelection(EditorSurface& editor, const QString& before, const QString& 
 // one undo step.
 void InsertAtSelection(EditorSurface& editor, const QString& text);
 // Inserts whole lines at the caret's line index, so the block ends up above that line; the
-// caret keeps its line index and column, the selection is left alone.
+// caret keeps its line index and column, the selection is left alone; one undo step.
 void InsertLinesAtCaretLine(EditorSurface& editor, const QStringList& lines);
 // The caret k columns to the left on its line.
 void MoveCaretLeft(EditorSurface& editor, int k);
