@@ -1,6 +1,7 @@
 #include "core/EditorSurface.h"
 #include "core/CompletionPopup.h"
 #include "core/EditorLexers.h"
+#include "core/EditorWidget.h"
 #include "core/TagPairMatcher.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -37,7 +38,7 @@ QImage bookmarkImage(int n) {
 
 EditorSurface::EditorSurface(QWidget* parent, const QString& name, bool mainEditor) : QObject(parent) {
     for (int& b : m_bookmarks) b = -1;
-    m_sci = new QsciScintilla(parent);
+    m_sci = new EditorWidget(parent);
     m_sci->setObjectName(name);
     setObjectName(name + QStringLiteral("Surface"));
     m_sci->setUtf8(true);
