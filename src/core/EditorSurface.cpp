@@ -4,6 +4,7 @@
 #include "core/EditorLexers.h"
 #include "core/EditorMenuTexts.h"
 #include "core/EditorOffsets.h"
+#include "core/EditorWidget.h"
 #include "core/TagPairMatcher.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ constexpr int kMaxColumn = 1024;
 
 EditorSurface::EditorSurface(QWidget* parent, const QString& name, bool mainEditor) : QObject(parent) {
     EditorMenuTexts::install();
-    m_sci = new QsciScintilla(parent);
+    m_sci = new EditorWidget(parent);
     m_offsets = std::make_unique<EditorOffsets>(m_sci);
     m_sci->setObjectName(name);
     setObjectName(name + QStringLiteral("Surface"));
