@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -184,6 +185,27 @@ private slots:
         QTRY_VERIFY(mode->width() >= mode->fontMetrics().horizontalAdvance(mode->text()));
         h->trigger("Readonly1");
         QCOMPARE(f.statusText(5), QStringLiteral("Вставка"));
+    }
+
+    // Alt with a letter that is no shortcut types nothing; F10 opens the page's menu bar.
+    void altTypesNothingAndF10OpensTheMenuBar() {
+        h->setText(QStringLiteral("abc"));
+        h->editor().setCaret(0, 1);
+        QWidget* editor = h->editor().widget();
+        h->form().activateWindow();
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_Q, Qt::AltModifier);
+        QTest::keyClick(editor, Qt::Key_W, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(h->editor().text(), QStringLiteral("abc"));
+        QTest::keyClick(editor, Qt::Key_Q);
+        QCOMPARE(h->editor().text(), QStringLiteral("aqbc")); // plain keys still type
+        auto* bar = h->find<QMenuBar>(QStringLiteral("JvMainMenu1"));
+        QVERIFY(bar);
+        QTest::keyClick(editor, Qt::Key_F10);
+        QTRY_VERIFY(bar->activeAction());
+        QCOMPARE(bar->activeAction()->objectName(), QStringLiteral("FileMenu"));
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QTest::keyClick(bar, Qt::Key_Escape);
     }
 
     // The Insert key switches the mode panel at once, with the caret where it was.

@@ -46,6 +46,7 @@ MainWindow::MainWindow(Dialogs* dialogs, StartupProgress* progress, QWidget* par
     QList<QKeySequence> shortcuts;
     for (QAction* a : std::as_const(m_actions))
         shortcuts << a->shortcut();
+    shortcuts << QKeySequence(Qt::Key_F10); // the menu bar
     m_editor->releaseKeys(shortcuts);
 
     m_timer1 = new QTimer(this);

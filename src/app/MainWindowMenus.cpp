@@ -128,6 +128,17 @@ void MainWindow::buildMenus() {
     builder.keepHiddenShortcuts();
     if (QMenuBar* source = m_menuBars.value(Ids::JvMainMenu1)) m_menuStack->setCurrentWidget(source);
     setMenuWidget(m_menuStack);
+    // F10 opens the menu bar of the page shown, as on every desktop.
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("MenuBarKey"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuKey, &QAction::triggered, this, [this] {
+        auto* bar = qobject_cast<QMenuBar*>(m_menuStack->currentWidget());
+        if (!bar || bar->actions().isEmpty()) return;
+        bar->setFocus(Qt::MenuBarFocusReason);
+        bar->setActiveAction(bar->actions().first());
+    });
+    addAction(menuKey);
 }
 
 void MainWindow::buildContextMenus() {

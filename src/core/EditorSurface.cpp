@@ -538,6 +538,12 @@ bool EditorSurface::eventFilter(QObject* watched, QEvent* event) {
             }
         }
         if (m_completion && m_completion->handleKey(ke)) return true;
+        // Alt with a key that is no shortcut types nothing, as on every desktop (the shortcuts
+        // and menu mnemonics have had their turn before the key reaches the editor).
+        const auto held = ke->modifiers();
+        if ((held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !ke->text().isEmpty() &&
+            ke->text().at(0).isPrint())
+            return true;
         // Insert switches the overtype mode without moving the caret: the mode panel follows
         // once the component has handled the key.
         if (ke->key() == Qt::Key_Insert && mods == Qt::NoModifier)
