@@ -8,6 +8,7 @@
 #include "support/AppHarness.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSlider>
 #include <QSplitter>
@@ -160,6 +162,33 @@ private slots:
         QVERIFY(!(h.form().windowFlags() & Qt::WindowStaysOnTopHint));
     }
 
+    // The size the user drags the inline browser to is what Window.ini keeps.
+    void draggedBrowserSizeIsKept() {
+        AppHarness h;
+        h.start();
+        h.form().show();
+        auto* split = h.find<QSplitter>("Splitter3");
+        QWidget* browser = h.widget("Panel1");
+        browser->show();
+        QTRY_VERIFY(split->handle(1)->isVisible());
+        // Drag the handle between the browser (above) and the editor down by 60 pixels.
+        QWidget* handle = split->handle(1);
+        const QPoint start = handle->rect().center();
+        const int before = browser->height();
+        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, start);
+        QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(0, 60)),
+                         handle->mapToGlobal(QPointF(start + QPoint(0, 60))), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(handle, &move);
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 60));
+        QTRY_VERIFY(browser->height() > before);
+        const int dragged = browser->height();
+        h.stop();
+        QVERIFY2(Codec::decode1251(h.readFile("Window.ini"))
+                     .contains(QStringLiteral("BrowserH=%1\r\n").arg(dragged)),
+                 qPrintable(Codec::decode1251(h.readFile("Window.ini"))));
+    }
+
     void browserPositionIsNotKept() {
         AppHarness h;
         h.start();
@@ -237,6 +266,8 @@ private slots:
         h.trigger("AlphaBlend1");
         QCOMPARE(h.dialogs().asked("exec").size(), 1);
         QCOMPARE(h.form().windowOpacity(), 1.0);
+        // Made anew at every use, and freed after it.
+        QTRY_VERIFY(!h.form().findChild<TransparencyDialog*>());
     }
 
     void historyPanelNumbersLines() {

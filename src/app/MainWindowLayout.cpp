@@ -190,6 +190,14 @@ void MainWindow::buildLayout() {
     m_editor = new EditorSurface(split3);
     split3->setCollapsible(1, false);
     split3->setSizes({110, 400});
+    // The size the user drags the inline browser to is the one Window.ini keeps.
+    connect(split3, &QSplitter::splitterMoved, browserPanel, [split3, browserPanel] {
+        if (browserPanel->isHidden()) return;
+        if (split3->orientation() == Qt::Vertical)
+            browserPanel->setProperty("designHeight", browserPanel->height());
+        else
+            browserPanel->setProperty("designWidth", browserPanel->width());
+    });
     toolsSplit->setSizes({233, 500});
     toolsSplit->setCollapsible(1, false);
 

@@ -114,8 +114,10 @@ void MainWindow::installViewCommands() {
         if (visible) show();
     });
     c.add(QStringLiteral("AlphaBlend1Click"), this, [this] {
+        // Made anew at every use, and freed after it.
         auto* dlg = new TransparencyDialog(this);
         dialogs().exec(dlg);
+        dlg->deleteLater();
     });
     c.add(QStringLiteral("exit1Click"), this, [this] { close(); });
 }
