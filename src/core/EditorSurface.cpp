@@ -5,6 +5,7 @@
 #include "core/EditorLexers.h"
 #include "core/EditorOffsets.h"
 #include "core/TagPairMatcher.h"
+#include "platform/Codec.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <Qsci/qscilexer.h>
@@ -270,7 +271,8 @@ void EditorSurface::endUpdate() {
 
 // ---------- whole text
 
-QString EditorSurface::text() const { return QString::fromUtf8(textUtf8()); }
+// A text that starts with U+FEFF keeps it (a file with two BOMs).
+QString EditorSurface::text() const { return Codec::decodeUtf8(textUtf8()); }
 
 void EditorSurface::setText(const QString& text) { setTextUtf8(text.toUtf8()); }
 

@@ -20,12 +20,6 @@ bool hasNonAscii(const QByteArray& bytes) {
     return false;
 }
 
-// Every byte kept: a second BOM after the first one is text, not a marker to drop.
-QString decodeUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(bytes);
-}
-
 LineEnd firstLineEnd(const QString& text) {
     const qsizetype n = text.size();
     const QChar* p = text.constData();
@@ -38,6 +32,11 @@ LineEnd firstLineEnd(const QString& text) {
 }
 
 } // namespace
+
+QString decodeUtf8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
 
 QString decode1251(const QByteArray& bytes) {
     QStringDecoder decoder(kCodePage);
