@@ -1,9 +1,11 @@
 // A document's bytes through the real program: open them as a file, save, and read back the same
-// bytes; what the open refuses leaves the file as it was and says why.
+// bytes (through both names of a hard link for half the inputs); what the open refuses leaves the
+// file as it was and says why.
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
 #include "core/Workbench.h"
 #include "documents/Documents.h"
+#include "platform/FileReplace.h"
 #include "support/AppHarness.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -69,12 +72,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AppHarness& h = *g->harness;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString path = h.path(QStringLiteral("page.html"));
+    const QString otherName = h.path(QStringLiteral("other-name.html"));
+    QFile::remove(path);
+    QFile::remove(otherName);
     {
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() ||
-            !f.flush())
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
             fail("cannot write the input file");
     }
+    // An input of odd length has a second name, so its save is written in place after a copy.
+    const bool linked = size % 2 == 1;
+    if (linked && ::link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData()) != 0)
+        fail("cannot make the second name");
     h.dialogs().clear();
     Documents* docs = Documents::of(h.wb());
     if (!docs) fail("no documents");
@@ -89,5 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!h.run(QStringLiteral("save1Click"))) fail("no save handler");
     if (!h.dialogs().asked().isEmpty()) fail("saving an unchanged document asked something");
     if (readBack(path) != bytes) fail("open and save changed the bytes");
+    if (linked && readBack(otherName) != bytes) fail("the second name lost the save");
+    if (!QDir(FileReplace::backupFolder()).isEmpty()) fail("the copy of the old bytes was left behind");
     return 0;
 }
