@@ -158,6 +158,8 @@ void TestSaveAttributes::saveKeepsWhatTheFileWas_data() {
     QTest::newRow("setuid 4755") << "plain" << 04755 << false;
     // Root gives the new file the old owner; nobody cannot, and writes in place.
     QTest::newRow("another user's owner and group") << "foreign" << 0666 << !isRoot();
+    // The group set after the write: a change of group clears the set-group-id bit.
+    QTest::newRow("another group, setgid 2775") << "group" << 02775 << false;
     QTest::newRow("hard link") << "hardlink" << 0644 << true;
     QTest::newRow("symbolic link") << "symlink" << 0640 << false;
     QTest::newRow("link to a link in another folder") << "symlink2" << 0644 << false;
@@ -183,6 +185,9 @@ void TestSaveAttributes::saveKeepsWhatTheFileWas() {
         } else {
             QSKIP("another user's file needs root to make it");
         }
+    } else if (kind == QLatin1String("group")) {
+        if (!isRoot()) QSKIP("a file of a group the user is not in needs root to make it");
+        QVERIFY(::chown(enc(file).constData(), uid_t(-1), 65534) == 0);
     } else if (kind.startsWith(QLatin1String("hardlink"))) {
         otherName = dir + QStringLiteral("/other-name.html");
         QVERIFY(::link(enc(file).constData(), enc(otherName).constData()) == 0);
