@@ -2,6 +2,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Seconds each fuzz target runs in `make fuzz` (FUZZ_SECONDS=600 for ten minutes each).
+FUZZ_SECONDS ?= 20
 # CI builds with warnings as errors.
 ifneq ($(CI),)
 CMAKE_FLAGS += -DPAGELOR_WERROR=ON
@@ -35,7 +37,7 @@ fuzz:
 	@scripts/deps --fuzz
 	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DPAGELOR_FUZZ=ON -DPAGELOR_TESTS=ON
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_all
-	@tests/fuzz/run $(BUILD)-fuzz
+	@tests/fuzz/run $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 # The conventions CI keeps: includes point down the floors, sources are formatted.
 check:

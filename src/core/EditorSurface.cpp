@@ -6,6 +6,7 @@
 #include "core/EditorOffsets.h"
 #include "core/EditorWidget.h"
 #include "core/TagPairMatcher.h"
+#include "platform/Codec.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -304,8 +305,9 @@ void EditorSurface::endUpdate() {
 
 // ---------- whole text
 
+// A text that starts with U+FEFF keeps it (a file with two BOMs).
 QString EditorSurface::text() const {
-    return QString::fromUtf8(textUtf8());
+    return Codec::decodeUtf8(textUtf8());
 }
 
 void EditorSurface::setText(const QString& text) {

@@ -1,6 +1,7 @@
 #include "documents/DocumentFile.h"
 #include <algorithm>
 
+#include "platform/FileReplace.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -130,7 +131,8 @@ bool write(const QString& path, const QString& text, DocumentFormat* format, QSt
     DocumentFormat f = *format;
     bool sw = false;
     const QByteArray bytes = encode(text, &f, &sw);
-    if (!TextFile::writeBytes(path, bytes, error)) return false;
+    // A read-only file is asked about by the save before it comes here.
+    if (!FileReplace::write(path, bytes, error, FileReplace::ReadOnly::Replace)) return false;
     *format = f;
     if (switched) *switched = sw;
     return true;

@@ -5,6 +5,7 @@
 #include "documents/Documents.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
+#include "platform/FileReplace.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +21,14 @@ bool Documents::writeTo(const QString& path, QString* error) {
 // Writes the document; on success the document takes the format written (a Windows-1251
 // text with characters the code page lacks becomes UTF-8, and the user is told).
 bool Documents::writeDocument(const QString& path) {
+    // The mode says nobody writes it (or this user may not): replace it only when the user says so.
+    if (FileReplace::isReadOnly(path)) {
+        const QString question = QStringLiteral("Файл %1 доступен только для чтения. Заменить его?")
+                                     .arg(QDir::toNativeSeparators(path));
+        if (m_wb.dialogs().ask(question, Dialogs::Buttons::YesNo, Dialogs::Icon::Warning,
+                               QStringLiteral("Подтверждение")) != Dialogs::Yes)
+            return false;
+    }
     m_wb.setStatusText(1, QStringLiteral("Сохранение..."));
     repaintStatusBar();
     DocumentFormat f = m_format;

@@ -20,12 +20,6 @@ bool hasNonAscii(const QByteArray& bytes) {
     return false;
 }
 
-// Every byte kept: a second BOM after the first one is text, not a marker to drop.
-QString decodeUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(bytes);
-}
-
 LineEnd firstLineEnd(const QString& text) {
     const qsizetype n = text.size();
     const QChar* p = text.constData();
@@ -38,6 +32,18 @@ LineEnd firstLineEnd(const QString& text) {
 }
 
 } // namespace
+
+QString decodeUtf8(QByteArrayView bytes) {
+    // QString::fromUtf8 drops a BOM at the start; here each one is a character of the text.
+    const QByteArrayView bom(kBom, 3);
+    qsizetype boms = 0;
+    while (bytes.size() - 3 * boms >= 3 && bytes.sliced(3 * boms).startsWith(bom))
+        ++boms;
+    if (boms == 0) return QString::fromUtf8(bytes);
+    QString text(boms, QChar(0xFEFF));
+    text += QString::fromUtf8(bytes.sliced(3 * boms));
+    return text;
+}
 
 QString decode1251(const QByteArray& bytes) {
     QStringDecoder decoder(kCodePage);

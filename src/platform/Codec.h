@@ -11,6 +11,8 @@ enum class Encoding { Windows1251, Utf8 };
 enum class LineEnd { CrLf, Lf };
 
 QString decode1251(const QByteArray& bytes);
+// UTF-8 with every character kept: a BOM at the start is text (QString::fromUtf8 drops it).
+QString decodeUtf8(QByteArrayView bytes);
 QByteArray encode1251(const QString& text);
 
 // Lines split at CR LF, LF or CR; a final line break does not start an empty last line.

@@ -1,10 +1,10 @@
 #include "platform/TextFile.h"
 
 #include "platform/Codec.h"
+#include "platform/FileReplace.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace TextFile {
 
@@ -34,23 +34,7 @@ bool readBytes(const QString& path, QByteArray* out, QString* error) {
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    auto fail = [&] {
-        setError(error, QStringLiteral("Не удалось записать файл %1: %2")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()));
-        file.cancelWriting();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly)) return fail();
-    if (file.write(bytes) != bytes.size()) return fail();
-    // A buffered write that fails late is only seen by the flush; without it commit() succeeds.
-    if (!file.flush()) return fail();
-    if (!file.commit()) {
-        setError(error, QStringLiteral("Не удалось записать файл %1: %2")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()));
-        return false;
-    }
-    return true;
+    return FileReplace::write(path, bytes, error);
 }
 
 bool readLines1251(const QString& path, QStringList* lines, QString* error) {

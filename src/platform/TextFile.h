@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// Whole-file reads and writes; writes go through a temporary file and a rename so a failed
-// write never truncates the file that was there. Errors come back in Russian.
+// Whole-file reads and writes; writes go through FileReplace, so a failed write never loses the
+// file that was there and a read-only file is not replaced. Errors come back in Russian.
 namespace TextFile {
 
 bool readBytes(const QString& path, QByteArray* out, QString* error = nullptr);
