@@ -389,12 +389,13 @@ void EditorSurface::setTextUtf8(const QByteArray& utf8) {
     notifyChanged();
 }
 
-QByteArray EditorSurface::textUtf8() const {
+QByteArray EditorSurface::textUtf8() const { return textView().toByteArray(); }
+
+// The component's text made contiguous in its buffer: a copy through SCI_GETTEXT reads it a
+// character at a time.
+QByteArrayView EditorSurface::textView() const {
     const long len = m_sci->SendScintilla(S::SCI_GETLENGTH);
-    QByteArray buf(len + 1, Qt::Uninitialized);
-    m_sci->SendScintilla(S::SCI_GETTEXT, len + 1, buf.data());
-    buf.truncate(len);
-    return buf;
+    return QByteArrayView(reinterpret_cast<const char*>(m_sci->SendScintilla(S::SCI_GETCHARACTERPOINTER)), len);
 }
 
 void EditorSurface::setLines(const QStringList& lines) {

@@ -121,6 +121,28 @@ bool write(const QString& path, const QString& text, DocumentFormat* format, QSt
     return true;
 }
 
+bool writeUtf8(const QString& path, QByteArrayView utf8, DocumentFormat* format, QString* error, bool* switched) {
+    DocumentFormat f = *format;
+    bool written;
+    if (f.encoding == Codec::Encoding::Windows1251) {
+        QByteArray bytes;
+        if (Codec::encode1251FromUtf8(utf8, &bytes)) {
+            written = TextFile::writeBytes(path, bytes, error);
+        } else {
+            // Characters the code page lacks would be lost: keep them by writing UTF-8.
+            f.encoding = Codec::Encoding::Utf8;
+            f.bom = false;
+            written = TextFile::writeBytes(path, QByteArrayView(), utf8, error);
+        }
+    } else {
+        written = TextFile::writeBytes(path, f.bom ? QByteArrayView("\xEF\xBB\xBF", 3) : QByteArrayView(), utf8, error);
+    }
+    if (!written) return false;
+    if (switched) *switched = f.encoding != format->encoding;
+    *format = f;
+    return true;
+}
+
 QString encodingName(const DocumentFormat& f) {
     if (f.encoding == Codec::Encoding::Utf8)
         return f.bom ? QStringLiteral("UTF-8 (с меткой BOM)") : QStringLiteral("UTF-8");

@@ -34,6 +34,10 @@ bool readBytes(const QString& path, QByteArray* out, QString* error) {
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
+    return writeBytes(path, QByteArrayView(), QByteArrayView(bytes), error);
+}
+
+bool writeBytes(const QString& path, QByteArrayView head, QByteArrayView body, QString* error) {
     QSaveFile file(path);
     auto fail = [&] {
         setError(error, QStringLiteral("Не удалось записать файл %1: %2")
@@ -42,7 +46,8 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
         return false;
     };
     if (!file.open(QIODevice::WriteOnly)) return fail();
-    if (file.write(bytes) != bytes.size()) return fail();
+    for (const QByteArrayView part : {head, body})
+        if (!part.isEmpty() && file.write(part.data(), part.size()) != part.size()) return fail();
     // A buffered write that fails late is only seen by the flush; without it commit() succeeds.
     if (!file.flush()) return fail();
     if (!file.commit()) {
