@@ -1,67 +1,37 @@
-// Opening and saving large pages (HTML, 40% Cyrillic, UTF-8) through the documents' own open
-// routine and save, beside the raw read + decode and encode + write of the same bytes.
-#include "documents/Documents.h"
-#include "documents/FileTypes.h"
+// Opening and saving large pages (HTML, 40% Cyrillic) through the documents' own open routine and
+// save, beside the raw read + decode of the same file and the raw write of the same bytes through
+// a temporary file and a rename.
 #include "platform/Codec.h"
 #include "platform/TextFile.h"
 #include "support/BenchWorkbench.h"
+#include "support/LargePage.h"
+#include "support/PageWindow.h"
 #include "support/ScriptedDialogs.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QMainWindow>
-#include <QPixmap>
-#include <QTemporaryDir>
-#include <Qsci/qsciscintilla.h>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <benchmark/benchmark.h>
-#include <memory>
+#include <chrono>
 
 namespace {
 
-QByteArray page(qint64 bytes) {
-    // Per line about 40% of the characters are Cyrillic.
-    const QByteArray line =
-        QStringLiteral("<p class=\"row\">Текст страницы с <b>разметкой</b> and some English words, "
-                       "плюс ещё немного слов: <a href=\"page.html\">ссылка</a></p>\n")
-            .toUtf8();
-    QByteArray out;
-    out.reserve(bytes + line.size());
-    out += "<!DOCTYPE html>\n<html>\n<head><meta charset=\"utf-8\"><title>Большая "
-           "страница</title></head>\n<body>\n";
-    while (out.size() < bytes)
-        out += line;
-    out += "</body>\n</html>\n";
-    return out;
+// page<MB>.html in UTF-8, page<MB>-1251.html the same text in Windows-1251.
+QString pageName(qint64 mb, bool cp1251) {
+    return QStringLiteral("page%1%2.html").arg(mb).arg(cp1251 ? QStringLiteral("-1251") : QString());
 }
 
-struct Files {
-    QTemporaryDir dir;
-    QString path(qint64 mb) {
-        const QString p = dir.filePath(QStringLiteral("page%1.html").arg(mb));
-        if (!QFile::exists(p)) {
-            QFile f(p);
-            f.open(QIODevice::WriteOnly);
-            f.write(page(mb * 1024 * 1024));
+PageWindow& window() {
+    static PageWindow& w = *[] {
+        auto* p = new PageWindow; // never destroyed, like the editor component's statics it needs
+        for (const qint64 mb : {20, 50}) {
+            const QByteArray utf8 = largePage(mb * 1024 * 1024);
+            p->write(pageName(mb, false), utf8);
+            if (mb == 20) p->write(pageName(mb, true), Codec::encode1251(QString::fromUtf8(utf8)));
         }
         return p;
-    }
-};
-
-Files& files() {
-    static Files f;
-    return f;
-}
-
-BenchWorkbench& bench() {
-    static BenchWorkbench* wb = [] {
-        auto* w = new BenchWorkbench;
-        w->show();
-        new Documents(*w);
-        w->setFileNameRefresh([w](const QString& n) { FileTypes::refresh(*w, n); });
-        return w;
     }();
-    return *wb;
+    return w;
 }
 
 // The peak resident size since the last reset (Linux resets it through clear_refs).
@@ -84,8 +54,7 @@ void finish(benchmark::State& state, qint64 bytes) {
 }
 
 void BM_ReadDecode(benchmark::State& state) {
-    const QString path = files().path(state.range(0));
-    const qint64 size = QFileInfo(path).size();
+    const QString path = window().file(pageName(state.range(0), false));
     resetPeak();
     for (auto _ : state) {
         QByteArray bytes;
@@ -93,60 +62,74 @@ void BM_ReadDecode(benchmark::State& state) {
         Codec::DecodedText d = Codec::decodeDocument(bytes);
         benchmark::DoNotOptimize(d.text.constData());
     }
-    finish(state, size);
+    finish(state, QFileInfo(path).size());
 }
 
-// The open routine, then a paint of the window: the text is shown, highlighted.
+// The open routine up to the window's first paint of the page.
 void BM_Open(benchmark::State& state) {
-    BenchWorkbench& wb = bench();
-    Documents* docs = Documents::of(wb);
-    const QString path = files().path(state.range(0));
-    const qint64 size = QFileInfo(path).size();
+    PageWindow& w = window();
+    const QString path = w.file(pageName(state.range(0), false));
     resetPeak();
     for (auto _ : state) {
-        docs->openFile(path);
-        benchmark::DoNotOptimize(wb.editor().widget()->grab()); // paints, so the visible lines get styled
+        w.editor().setText(QString());
+        w.waitForPaint();
+        if (!w.timeToRepaint(state, [&] { w.documents().openFile(path); })) break;
     }
-    finish(state, size);
-    state.counters["lines"] = wb.editor().lineCount();
-}
-
-void BM_EncodeWrite(benchmark::State& state) {
-    const QString path = files().path(state.range(0));
-    QByteArray bytes;
-    TextFile::readBytes(path, &bytes);
-    const Codec::DecodedText d = Codec::decodeDocument(bytes);
-    bytes.clear();
-    const QString out = files().dir.filePath(QStringLiteral("raw-out.html"));
-    resetPeak();
-    for (auto _ : state) {
-        const QByteArray b = Codec::encodeDocument(d.text, d.encoding, d.bom);
-        TextFile::writeBytes(out, b);
-    }
+    w.report(state);
     finish(state, QFileInfo(path).size());
+    state.counters["lines"] = w.editor().lineCount();
 }
 
+// "Сохранить" after one edit, until the file is complete: temporary file, flush, rename.
 void BM_Save(benchmark::State& state) {
-    BenchWorkbench& wb = bench();
-    Documents* docs = Documents::of(wb);
-    const QString path = files().path(state.range(0));
-    const QString out = files().dir.filePath(QStringLiteral("saved.html"));
-    docs->openFile(path);
-    wb.setCurrentFileName(out);
+    PageWindow& w = window();
+    const bool cp1251 = state.range(1) != 0;
+    const QString path = w.file(pageName(state.range(0), cp1251));
+    w.documents().openFile(path);
+    w.editor().setCaret(w.editor().lineCount() / 2, 10);
     resetPeak();
     for (auto _ : state) {
-        wb.editor().setModified(true);
-        docs->save();
+        w.editor().replaceSelection(QStringLiteral("ж"));
+        const auto start = PageWindow::Clock::now();
+        w.documents().save();
+        state.SetIterationTime(std::chrono::duration<double>(PageWindow::Clock::now() - start).count());
+        if (w.editor().isModified()) state.SkipWithError("not saved");
     }
     finish(state, QFileInfo(path).size());
+}
+
+// The bytes the save wrote, written again the plainest way with the same safety.
+void BM_RawWrite(benchmark::State& state) {
+    PageWindow& w = window();
+    QByteArray bytes;
+    TextFile::readBytes(w.file(pageName(state.range(0), state.range(1) != 0)), &bytes);
+    const QString out = w.file(QStringLiteral("raw.html"));
+    resetPeak();
+    for (auto _ : state) {
+        QSaveFile f(out);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush() || !f.commit())
+            state.SkipWithError("write failed");
+    }
+    finish(state, bytes.size());
 }
 
 } // namespace
 
 BENCHMARK(BM_ReadDecode)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncodeWrite)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Save)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open)->Arg(20)->Arg(50)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)
+    ->ArgNames({"MB", "cp1251"})
+    ->Args({20, 0})
+    ->Args({20, 1})
+    ->Args({50, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawWrite)
+    ->ArgNames({"MB", "cp1251"})
+    ->Args({20, 0})
+    ->Args({20, 1})
+    ->Args({50, 0})
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchApplication();

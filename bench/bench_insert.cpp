@@ -88,8 +88,22 @@ void BM_Link(benchmark::State& state) {
 void BM_Button(benchmark::State& state) {
     runAndUndo(state, "cbuttonClick", false);
 }
+// The command upper-cases Latin letters only: it is given a Latin word, and must change it.
 void BM_UpperCase(benchmark::State& state) {
-    runAndUndo(state, "N213Click", true);
+    Fixture& f = fixture();
+    const int l = f.wb.editor().lineCount() / 2;
+    for (auto _ : state) {
+        f.wb.editor().select(l, 30, l, 34); // "with"
+        f.wb.commands().run(QStringLiteral("N213Click"));
+        state.PauseTiming();
+        const bool changed = f.wb.editor().line(l).mid(30, 4) == QLatin1String("WITH");
+        f.wb.editor().undo();
+        state.ResumeTiming();
+        if (!changed) {
+            state.SkipWithError("the command did not change the text");
+            break;
+        }
+    }
 }
 
 // Lines cannot be undone (the line list clears undo): remove them again instead.

@@ -38,6 +38,8 @@ private slots:
     void saveKeepsOldFileOnFailure();
     void saveAsFailureKeepsState();
     void unencodableTextSavedAsUtf8();
+    void editedDocumentKeepsItsFormat_data();
+    void editedDocumentKeepsItsFormat();
     void closeQuery_data();
     void closeQuery();
     void droppedFiles();
@@ -68,6 +70,10 @@ void TestDocuments::roundTrip_data() {
     QTest::newRow("no final break") << QByteArray("<html>\r\n</html>") << "Windows-1251";
     QTest::newRow("all 256 bytes") << allBytes() << "Windows-1251";
     QTest::newRow("utf8 bom") << QByteArray("\xEF\xBB\xBF<p>Да</p>\r\n") << "UTF-8 (с меткой BOM)";
+    QTest::newRow("utf8 nul, no final break")
+        << (QByteArray("<p>") + '\0' + "Да</p>\r\n<p>Нет</p>") << "UTF-8";
+    QTest::newRow("utf8 second bom kept")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFЁ\n") << "UTF-8 (с меткой BOM)";
     QTest::newRow("mixed ends") << QByteArray("a\nb\r\nc\rd") << "Windows-1251";
     QTest::newRow("empty") << QByteArray() << "Windows-1251";
 }
@@ -445,6 +451,32 @@ void TestDocuments::unencodableTextSavedAsUtf8() {
     h->dialogs().answerSaveFile(h->path(QStringLiteral("c.html")));
     QVERIFY(h->trigger(QStringLiteral("saveas1")));
     QCOMPARE(h->readFile(QStringLiteral("c.html")), Codec::encode1251(QStringLiteral("Привет\r\n")));
+}
+
+void TestDocuments::editedDocumentKeepsItsFormat_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("utf8 lf") << QByteArray("<p>Привет</p>\n<p>мир</p>")
+                             << QByteArray("<p>Привет</p>\n<p>ёж мир</p>");
+    QTest::newRow("utf8 bom crlf") << QByteArray("\xEF\xBB\xBF<p>Да</p>\r\n<p>х</p>\r\n")
+                                   << QByteArray("\xEF\xBB\xBF<p>Да</p>\r\n<p>ёж х</p>\r\n");
+    QTest::newRow("1251 crlf") << Codec::encode1251(QStringLiteral("<P>Привет</P>\r\n<P>Ёжик</P>\r\n"))
+                               << Codec::encode1251(QStringLiteral("<P>Привет</P>\r\n<P>ёж Ёжик</P>\r\n"));
+}
+
+// An edit, then "Сохранить": the same encoding, BOM and line ends as the file was read with.
+void TestDocuments::editedDocumentKeepsItsFormat() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, saved);
+    start();
+    const QString path = write(QStringLiteral("page.html"), bytes);
+    h->dialogs().answerOpenFile(path);
+    QVERIFY(h->trigger(QStringLiteral("open1")));
+    h->editor().setCaret(1, 3);
+    h->editor().replaceSelection(QStringLiteral("ёж "));
+    QVERIFY(h->run(QStringLiteral("save1Click")));
+    QCOMPARE(h->readFile(QStringLiteral("page.html")), saved);
+    QVERIFY(h->dialogs().messages().isEmpty());
 }
 
 void TestDocuments::closeQuery_data() {

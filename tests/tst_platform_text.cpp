@@ -48,6 +48,8 @@ private slots:
     void documentRoundTrip_data();
     void documentRoundTrip();
     void decode1251Letters();
+    void encode1251FromUtf8_data();
+    void encode1251FromUtf8();
     void utf8Validity_data();
     void utf8Validity();
     void splitLines_data();
@@ -131,6 +133,35 @@ void TestPlatformText::decode1251Letters() {
     QCOMPARE(Codec::decode1251(allBytes()).size(), 256);
     // The marker is not part of the text.
     QCOMPARE(Codec::decodeDocument("\xef\xbb\xbf<p>").text, QString("<p>"));
+}
+
+void TestPlatformText::encode1251FromUtf8_data() {
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<bool>("encodable");
+    QTest::newRow("every character of the code page") << Codec::decode1251(allBytes()).toUtf8() << true;
+    QTest::newRow("text") << QByteArray("<p>Привет, мир — ёЁ № €</p>\r\n") << true;
+    QTest::newRow("nul") << QByteArray("a\0б", 4) << true;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("chinese") << QByteArray("Привет 中文") << false;
+    QTest::newRow("outside the BMP") << QByteArray("\xf0\x9f\x98\x80") << false;
+    QTest::newRow("cut short") << QByteArray("\xd0\x9f\xd0") << false;
+    QTest::newRow("overlong") << QByteArray("\xe0\x80\xaf") << false;
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << false;
+    QTest::newRow("stray continuation") << QByteArray("a\x80") << false;
+}
+
+// One pass from UTF-8 gives what the encoder gives from UTF-16, and refuses what it would lose.
+void TestPlatformText::encode1251FromUtf8() {
+    QFETCH(QByteArray, utf8);
+    QFETCH(bool, encodable);
+    QByteArray out("unchanged");
+    QCOMPARE(Codec::encode1251FromUtf8(utf8, &out), encodable);
+    if (encodable) {
+        QCOMPARE(out, Codec::encode1251(QString::fromUtf8(utf8)));
+        QCOMPARE(Codec::decode1251(out), QString::fromUtf8(utf8));
+    } else {
+        QCOMPARE(out, QByteArray("unchanged"));
+    }
 }
 
 void TestPlatformText::utf8Validity_data() {

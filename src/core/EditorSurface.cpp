@@ -6,6 +6,7 @@
 #include "core/EditorOffsets.h"
 #include "core/EditorWidget.h"
 #include "core/TagPairMatcher.h"
+#include "core/TextSearch.h"
 #include "platform/Codec.h"
 
 #include <QApplication>
@@ -32,10 +33,12 @@ EditorSurface::EditorSurface(QWidget* parent, const QString& name, bool mainEdit
     m_sci->SendScintilla(S::SCI_SETEOLMODE, S::SC_EOL_CRLF);
     // Insert and delete notifications make the component convert the text before the change
     // to UTF-16 for its accessibility events: a whole-document pass per keystroke. Changes are
-    // reported from our own operations and from the content-update notification instead.
+    // reported from our own operations and from the content-update notification instead; the
+    // editor widget learns of them from the notices sent before a change.
     m_sci->SendScintilla(S::SCI_SETMODEVENTMASK,
                          long(S::SC_MOD_CHANGEFOLD | S::SC_MOD_CHANGESTYLE | S::SC_MOD_CHANGEMARKER |
-                              S::SC_MOD_CHANGEINDICATOR | S::SC_MOD_CHANGELINESTATE));
+                              S::SC_MOD_CHANGEINDICATOR | S::SC_MOD_CHANGELINESTATE | S::SC_MOD_BEFOREINSERT |
+                              S::SC_MOD_BEFOREDELETE));
     // Key bindings of the component that collide with the program's shortcuts.
     static const int freed[] = {'D', 'L', 'U', 'Y', 'T', 'W', 'K', 'J', 'E',
                                 'B', 'I', 'P', 'R', 'G', 'H', 'Q', 'M'};
@@ -65,8 +68,10 @@ EditorSurface::EditorSurface(QWidget* parent, const QString& name, bool mainEdit
     m_sci->setCaretLineVisible(true);
     m_sci->setCaretLineBackgroundColor(QColor(255, 255, 128));
     m_sci->SendScintilla(S::SCI_SETIDLESTYLING, S::SC_IDLESTYLING_NONE);
-    m_sci->SendScintilla(S::SCI_SETLAYOUTCACHE, S::SC_CACHE_PAGE);
     m_sci->setWrapMode(QsciScintilla::WrapNone);
+    // After the wrap mode, which sets a cache of the caret's line only: every other line shown
+    // would be laid out again on each repaint.
+    m_sci->SendScintilla(S::SCI_SETLAYOUTCACHE, S::SC_CACHE_PAGE);
     m_sci->installEventFilter(this);
     m_sci->viewport()->installEventFilter(this);
 
@@ -325,6 +330,8 @@ void EditorSurface::setTextUtf8(const QByteArray& utf8) {
     m_sci->SendScintilla(S::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
     m_sci->SendScintilla(S::SCI_EMPTYUNDOBUFFER);
     m_sci->SendScintilla(S::SCI_SETUNDOCOLLECTION, 1L);
+    // Styled before the caret is placed: a very long line is then laid out once, with its styles.
+    static_cast<EditorWidget*>(m_sci)->textReplaced();
     m_sci->SendScintilla(S::SCI_GOTOPOS, 0L);
     if (ro) m_sci->setReadOnly(true);
     --m_updateDepth;
@@ -332,11 +339,15 @@ void EditorSurface::setTextUtf8(const QByteArray& utf8) {
 }
 
 QByteArray EditorSurface::textUtf8() const {
+    return textView().toByteArray();
+}
+
+// The component's text made contiguous in its buffer: a copy through SCI_GETTEXT reads it a
+// character at a time.
+QByteArrayView EditorSurface::textView() const {
     const long len = m_sci->SendScintilla(S::SCI_GETLENGTH);
-    QByteArray buf(len + 1, Qt::Uninitialized);
-    m_sci->SendScintilla(S::SCI_GETTEXT, len + 1, buf.data());
-    buf.truncate(len);
-    return buf;
+    return QByteArrayView(reinterpret_cast<const char*>(m_sci->SendScintilla(S::SCI_GETCHARACTERPOINTER)),
+                          len);
 }
 
 void EditorSurface::setLines(const QStringList& lines) {
@@ -456,16 +467,11 @@ bool EditorSurface::find(const QString& what, bool forward, bool wrap) {
     long b = m_sci->SendScintilla(S::SCI_GETSELECTIONEND);
     const QByteArray needle = what.toUtf8();
     const long len = m_sci->SendScintilla(S::SCI_GETLENGTH);
-    auto search = [&](long from, long to) -> long {
-        m_sci->SendScintilla(S::SCI_SETSEARCHFLAGS, 0L);
-        m_sci->SendScintilla(S::SCI_SETTARGETSTART, from);
-        m_sci->SendScintilla(S::SCI_SETTARGETEND, to);
-        return m_sci->SendScintilla(S::SCI_SEARCHINTARGET, needle.size(), needle.constData());
-    };
+    long end = 0;
+    auto search = [&](long from, long to) { return TextSearch::find(m_sci, needle, from, to, &end); };
     long found = forward ? search(b, len) : search(a, 0L);
     if (found < 0 && wrap) found = forward ? search(0L, len) : search(len, 0L);
     if (found < 0) return false;
-    long end = m_sci->SendScintilla(S::SCI_GETTARGETEND);
     m_sci->SendScintilla(S::SCI_SETSEL, found, end);
     m_sci->SendScintilla(S::SCI_SCROLLCARET);
     return true;

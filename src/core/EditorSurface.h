@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QColor>
 #include <QKeySequence>
 #include <QList>
@@ -69,6 +70,7 @@ public:
     void setText(const QString& text);        // the loaded document; not an undo step
     void setTextUtf8(const QByteArray& utf8); // the same from UTF-8 bytes (NUL bytes kept)
     QByteArray textUtf8() const;
+    QByteArrayView textView() const; // the same bytes in place, valid until the text changes
     void setLines(const QStringList& lines);
     LineEnd lineEnd() const { return m_lineEnd; }
     void setLineEnd(LineEnd e);

@@ -1,6 +1,8 @@
 #include "core/EditorWidget.h"
+#include "core/BackgroundStyler.h"
 #include "core/EditorAccessible.h"
 
+#include <QAccessible>
 #include <QAccessibleEvent>
 
 namespace {
@@ -9,18 +11,29 @@ constexpr long kChangeReports =
 constexpr long kUtf16 = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
 } // namespace
 
-EditorWidget::EditorWidget(QWidget* parent) : QsciScintilla(parent) {
+EditorWidget::EditorWidget(QWidget* parent) : QsciScintilla(parent), m_styler(new BackgroundStyler(this)) {
     EditorAccessible::install();
-    QAccessible::installActivationObserver(this);
+    // Notices before a change cost nothing in the component; after a change it would convert
+    // the text before it for its own accessibility events.
+    SendScintilla(SCI_SETMODEVENTMASK, SendScintilla(SCI_GETMODEVENTMASK) | kChangeReports);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+            [this](int position, int type, const char*, int length, int, int line, int, int, int, int) {
+                if (type & SC_MOD_CHANGESTYLE) m_styler->stylesChanged(position, length);
+                if (type & SC_MOD_CHANGELINESTATE) m_styler->lineStateChanged(line);
                 documentModified(position, type, length);
             });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { uiUpdated(); });
 }
 
-EditorWidget::~EditorWidget() {
-    QAccessible::removeActivationObserver(this);
+EditorWidget::~EditorWidget() = default;
+
+void EditorWidget::textReplaced() {
+    m_styler->textReplaced();
+}
+
+void EditorWidget::paintEvent(QPaintEvent* event) {
+    m_styler->beforePaint();
+    QsciScintilla::paintEvent(event);
 }
 
 // ---------- input method: the caret's line is the surrounding text
@@ -109,16 +122,9 @@ QString EditorWidget::lineText(int line) const {
 
 // ---------- accessibility events
 
-void EditorWidget::accessibilityActiveChanged(bool active) {
-    // Insertions and deletions are reported to us only while someone listens.
-    const long mask = SendScintilla(SCI_GETMODEVENTMASK);
-    SendScintilla(SCI_SETMODEVENTMASK, active ? mask | kChangeReports : mask & ~kChangeReports);
-    m_cursorOffset = m_selectionStart = m_selectionEnd = -1;
-    m_insertPosition = -1;
-}
-
 void EditorWidget::documentModified(int position, int type, int length) {
     if (!(type & kChangeReports)) return;
+    m_styler->textChanging(type & SC_MOD_BEFOREINSERT, position, length);
     if (!QAccessible::isActive()) {
         m_insertPosition = -1;
         return;
@@ -145,9 +151,6 @@ void EditorWidget::reportPendingInsert() {
 
 void EditorWidget::uiUpdated() {
     if (!QAccessible::isActive()) return;
-    // The editor's owner may have set the event mask since the reader started listening.
-    const long mask = SendScintilla(SCI_GETMODEVENTMASK);
-    if ((mask & kChangeReports) != kChangeReports) SendScintilla(SCI_SETMODEVENTMASK, mask | kChangeReports);
     reportPendingInsert();
     const long caret = SendScintilla(SCI_GETCURRENTPOS);
     const int cursor = offsetAt(caret);

@@ -1,14 +1,15 @@
 #pragma once
-#include <QAccessible>
 #include <QString>
 #include <Qsci/qsciscintilla.h>
+
+class BackgroundStyler;
 
 // The editor component as the program uses it. The component answers the input method and the
 // accessibility layer from the start of the document or of the paragraph, on every update; this
 // widget answers both from the caret's line and a per-line character index instead, so a key
 // press costs the same wherever the caret is. Accessibility events are only worked out while a
-// screen reader listens.
-class EditorWidget : public QsciScintilla, public QAccessible::ActivationObserver {
+// screen reader listens. Styling is done by a BackgroundStyler.
+class EditorWidget : public QsciScintilla {
     Q_OBJECT
 public:
     explicit EditorWidget(QWidget* parent = nullptr);
@@ -24,13 +25,20 @@ public:
     QString textBetween(long start, long end) const; // byte positions
     QString lineText(int line) const;                // without its line break
 
+    // The owner loaded a new text (before the caret is placed in it).
+    void textReplaced();
+    BackgroundStyler* styler() const { return m_styler; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
-    void accessibilityActiveChanged(bool active) override;
     void documentModified(int position, int type, int length);
     void uiUpdated();
     void reportPendingInsert();
     void useCharacterIndex() const;
 
+    BackgroundStyler* m_styler = nullptr;
     // What a screen reader was last told, so only changes are reported.
     int m_cursorOffset = -1;
     int m_selectionStart = -1, m_selectionEnd = -1;

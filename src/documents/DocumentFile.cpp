@@ -138,6 +138,32 @@ bool write(const QString& path, const QString& text, DocumentFormat* format, QSt
     return true;
 }
 
+bool writeUtf8(const QString& path, QByteArrayView utf8, DocumentFormat* format, QString* error,
+               bool* switched) {
+    DocumentFormat f = *format;
+    bool written;
+    // A read-only file is asked about by the save before it comes here.
+    constexpr auto replace = FileReplace::ReadOnly::Replace;
+    if (f.encoding == Codec::Encoding::Windows1251) {
+        QByteArray bytes;
+        if (Codec::encode1251FromUtf8(utf8, &bytes)) {
+            written = FileReplace::write(path, bytes, error, replace);
+        } else {
+            // Characters the code page lacks would be lost: keep them by writing UTF-8.
+            f.encoding = Codec::Encoding::Utf8;
+            f.bom = false;
+            written = FileReplace::write(path, QByteArrayView(), utf8, error, replace);
+        }
+    } else {
+        written = FileReplace::write(path, f.bom ? QByteArrayView("\xEF\xBB\xBF", 3) : QByteArrayView(), utf8,
+                                     error, replace);
+    }
+    if (!written) return false;
+    if (switched) *switched = f.encoding != format->encoding;
+    *format = f;
+    return true;
+}
+
 QString encodingName(const DocumentFormat& f) {
     if (f.encoding == Codec::Encoding::Utf8)
         return f.bom ? QStringLiteral("UTF-8 (с меткой BOM)") : QStringLiteral("UTF-8");

@@ -35,6 +35,10 @@ QByteArray encode(const QString& text, DocumentFormat* format, bool* switched = 
 // encode() + an atomic write.
 bool write(const QString& path, const QString& text, DocumentFormat* format, QString* error,
            bool* switched = nullptr);
+// The same from the editor's UTF-8 bytes: a UTF-8 document is written as it is (after its BOM),
+// a Windows-1251 one encoded once, without UTF-16 in between.
+bool writeUtf8(const QString& path, QByteArrayView utf8, DocumentFormat* format, QString* error,
+               bool* switched = nullptr);
 // Looks at the start of the bytes: known binary signatures, or many NUL bytes.
 bool looksBinary(const QByteArray& bytes);
 

@@ -12,7 +12,7 @@
 
 bool Documents::writeTo(const QString& path, QString* error) {
     DocumentFormat f = m_format;
-    if (!DocumentFile::write(path, m_wb.editor().text(), &f, error)) return false;
+    if (!DocumentFile::writeUtf8(path, m_wb.editor().textView(), &f, error)) return false;
     // The document's own file, written by the document: no outside change.
     if (isDocumentFile(path)) rememberFile(path, FileStamp::of(path));
     return true;
@@ -34,7 +34,7 @@ bool Documents::writeDocument(const QString& path) {
     DocumentFormat f = m_format;
     QString error;
     bool switched = false;
-    const bool ok = DocumentFile::write(path, m_wb.editor().text(), &f, &error, &switched);
+    const bool ok = DocumentFile::writeUtf8(path, m_wb.editor().textView(), &f, &error, &switched);
     m_wb.setStatusText(1, QString());
     if (!ok) {
         showError(error);
@@ -86,11 +86,11 @@ bool Documents::saveAs() {
 bool Documents::writeScratch(const QStringList& names) {
     const QString dir = AppPaths::writableFile(QStringLiteral("Temp"));
     QDir().mkpath(dir);
-    const QString text = m_wb.editor().text();
+    const QByteArrayView text = m_wb.editor().textView();
     for (const QString& name : names) {
         DocumentFormat f = m_format;
         QString error;
-        if (!DocumentFile::write(dir + QLatin1Char('/') + name, text, &f, &error)) {
+        if (!DocumentFile::writeUtf8(dir + QLatin1Char('/') + name, text, &f, &error)) {
             showError(error);
             return false;
         }

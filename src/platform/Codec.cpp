@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <vector>
 
 namespace Codec {
 
@@ -53,6 +54,59 @@ QString decode1251(const QByteArray& bytes) {
 QByteArray encode1251(const QString& text) {
     QStringEncoder encoder(kCodePage);
     return encoder.encode(text);
+}
+
+namespace {
+
+// The byte of each BMP character in the code page, -1 for none: the decoder's 256 characters
+// turned round, so both directions agree on every byte.
+const std::vector<qint16>& bytesOf1251() {
+    static const std::vector<qint16> table = [] {
+        std::vector<qint16> t(0x10000, -1);
+        QByteArray all(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        const QString chars = decode1251(all);
+        for (int i = 0; i < 256 && i < chars.size(); ++i)
+            t[chars.at(i).unicode()] = qint16(i);
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+bool encode1251FromUtf8(QByteArrayView utf8, QByteArray* out) {
+    const std::vector<qint16>& table = bytesOf1251();
+    const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
+    const qsizetype n = utf8.size();
+    QByteArray bytes(n, Qt::Uninitialized); // never longer than the UTF-8
+    char* d = bytes.data();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = s[i];
+        char32_t u;
+        if (c < 0x80) {
+            u = c;
+            i += 1;
+        } else if (c >= 0xC2 && c <= 0xDF && i + 1 < n && (s[i + 1] & 0xC0) == 0x80) {
+            u = char32_t(c & 0x1F) << 6 | (s[i + 1] & 0x3F);
+            i += 2;
+        } else if (c >= 0xE0 && c <= 0xEF && i + 2 < n && (s[i + 1] & 0xC0) == 0x80 &&
+                   (s[i + 2] & 0xC0) == 0x80) {
+            u = char32_t(c & 0x0F) << 12 | char32_t(s[i + 1] & 0x3F) << 6 | (s[i + 2] & 0x3F);
+            if (u < 0x800 || (u >= 0xD800 && u < 0xE000)) return false; // overlong, surrogate
+            i += 3;
+        } else {
+            return false; // beyond the BMP (no byte for it) or not UTF-8
+        }
+        const qint16 b = table[u];
+        if (b < 0) return false;
+        *d++ = char(b);
+    }
+    bytes.truncate(d - bytes.data());
+    *out = std::move(bytes);
+    return true;
 }
 
 QStringList splitLines(const QString& text) {

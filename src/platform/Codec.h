@@ -14,6 +14,10 @@ QString decode1251(const QByteArray& bytes);
 // UTF-8 with every character kept: a BOM at the start is text (QString::fromUtf8 drops it).
 QString decodeUtf8(QByteArrayView bytes);
 QByteArray encode1251(const QString& text);
+// The same bytes encode1251() gives for the text these UTF-8 bytes hold, in one pass without
+// UTF-16 in between. False (and no bytes) when a character has no byte in the code page, or
+// the bytes are not UTF-8.
+bool encode1251FromUtf8(QByteArrayView utf8, QByteArray* out);
 
 // Lines split at CR LF, LF or CR; a final line break does not start an empty last line.
 QStringList splitLines(const QString& text);

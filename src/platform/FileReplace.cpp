@@ -116,8 +116,8 @@ bool writable(const QByteArray& path, const struct stat& st, int how) {
     return (st.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, path.constData(), how, AT_EACCESS) == 0;
 }
 
-bool writeAll(int fd, const QByteArray& bytes, off_t at) {
-    const char* p = bytes.constData();
+bool writeAll(int fd, QByteArrayView bytes, off_t at) {
+    const char* p = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::pwrite(fd, p, size_t(qMin<qsizetype>(left, qsizetype(1) << 30)), at);
@@ -130,6 +130,17 @@ bool writeAll(int fd, const QByteArray& bytes, off_t at) {
         left -= n;
     }
     return true;
+}
+
+// The new content: a head (a BOM) and a body written after it, so a caller need not join them.
+struct Content {
+    QByteArrayView head;
+    QByteArrayView body;
+    qsizetype size() const { return head.size() + body.size(); }
+};
+
+bool writeContent(int fd, const Content& c) {
+    return writeAll(fd, c.head, 0) && writeAll(fd, c.body, off_t(c.head.size()));
 }
 
 bool readAll(const QByteArray& path, QByteArray* out, int* err) {
@@ -182,7 +193,7 @@ enum class Renamed { Done, Failed, NotKept };
 // The temporary file beside the target, synced with the target's owner, group and mode, then
 // renamed over it. NotKept when the folder takes no new file or the new file cannot carry the
 // old one's owner, group and mode: the caller writes in place instead.
-Renamed writeByRename(const QByteArray& target, const QByteArray& bytes, const struct stat* old, int* err) {
+Renamed writeByRename(const QByteArray& target, const Content& bytes, const struct stat* old, int* err) {
     const QByteArray folder = folderOf(target);
     QByteArray temp;
     int fd = -1;
@@ -202,7 +213,7 @@ Renamed writeByRename(const QByteArray& target, const QByteArray& bytes, const s
         *err = e;
         return r;
     };
-    if (!writeAll(fd, bytes, 0)) return discard(Renamed::Failed, errno);
+    if (!writeContent(fd, bytes)) return discard(Renamed::Failed, errno);
     if (old) {
         // Owner and group before the mode: a change of owner clears the set-id bits.
         struct stat now {};
@@ -260,8 +271,8 @@ bool keepCopy(const QByteArray& target, const QByteArray& old, QByteArray* copy,
     return true;
 }
 
-bool writeInPlace(const QString& path, const QByteArray& target, const QByteArray& bytes,
-                  const struct stat& st, ReadOnly readOnly, QString* error) {
+bool writeInPlace(const QString& path, const QByteArray& target, const Content& bytes, const struct stat& st,
+                  ReadOnly readOnly, QString* error) {
     int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     // A read-only file of one's own that the user agreed to replace: writable for the open only.
     if (fd < 0 && errno == EACCES && readOnly == ReadOnly::Replace && st.st_uid == ::geteuid() &&
@@ -289,7 +300,7 @@ bool writeInPlace(const QString& path, const QByteArray& target, const QByteArra
                         .arg(QDir::toNativeSeparators(backupFolder()), reason(err)));
     }
 
-    if (!writeAll(fd, bytes, 0) || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0) {
+    if (!writeContent(fd, bytes) || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0) {
         err = errno;
         // Put the old bytes back; only when that fails too does the copy stay.
         const bool restored =
@@ -338,6 +349,11 @@ bool isReadOnly(const QString& path) {
 }
 
 bool write(const QString& path, const QByteArray& bytes, QString* error, ReadOnly readOnly) {
+    return write(path, QByteArrayView(), QByteArrayView(bytes), error, readOnly);
+}
+
+bool write(const QString& path, QByteArrayView head, QByteArrayView body, QString* error, ReadOnly readOnly) {
+    const Content bytes{head, body};
     QByteArray target;
     int err = 0;
     if (!resolve(QFile::encodeName(path), &target, &err)) return fail(error, path, reason(err));

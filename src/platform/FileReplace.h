@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Replaces the whole content of a file and keeps what the file is: its mode (set-id bits
@@ -21,6 +22,9 @@ bool isReadOnly(const QString& path);
 
 // Writes bytes as the new content of path (links followed); creates the file when missing.
 bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+           ReadOnly readOnly = ReadOnly::Refuse);
+// The same with the content in two parts (a BOM and the text), written one after the other.
+bool write(const QString& path, QByteArrayView head, QByteArrayView body, QString* error = nullptr,
            ReadOnly readOnly = ReadOnly::Refuse);
 
 // Where the copies of old bytes are kept during an in-place write: the program's writable

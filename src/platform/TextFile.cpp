@@ -37,6 +37,10 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
     return FileReplace::write(path, bytes, error);
 }
 
+bool writeBytes(const QString& path, QByteArrayView head, QByteArrayView body, QString* error) {
+    return FileReplace::write(path, head, body, error);
+}
+
 bool readLines1251(const QString& path, QStringList* lines, QString* error) {
     QByteArray bytes;
     if (!readBytes(path, &bytes, error)) return false;
