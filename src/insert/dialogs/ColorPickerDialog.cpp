@@ -58,15 +58,7 @@ void ColorPickerDialog::build() {
     grid->addWidget(m_rgb, 2, 1);
     v->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    auto* help = DialogFrame::helpButton(this, QStringLiteral("SpeedButton9"));
-    buttons->addWidget(help);
-    buttons->addStretch();
-    auto* ok = DialogFrame::button(this, QStringLiteral("Button1"), QStringLiteral("OK"), true);
-    auto* cancel = DialogFrame::button(this, QStringLiteral("Button2"), QStringLiteral("Отмена"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    v->addLayout(buttons);
+    const auto [help, ok, cancel] = DialogFrame::okCancelRow(this, v, QStringLiteral("SpeedButton9"));
 
     connect(change, &QPushButton::clicked, this, &ColorPickerDialog::change);
     connect(help, &QToolButton::clicked, this, &ColorPickerDialog::showHelp);

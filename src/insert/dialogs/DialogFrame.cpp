@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -36,6 +37,22 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, b
     b->setObjectName(name);
     b->setDefault(isDefault);
     return b;
+}
+
+ButtonRow okCancelRow(QWidget* parent, QBoxLayout* into, const QString& helpName) {
+    ButtonRow row;
+    auto* buttons = new QHBoxLayout;
+    if (!helpName.isEmpty()) {
+        row.help = helpButton(parent, helpName);
+        buttons->addWidget(row.help);
+    }
+    buttons->addStretch();
+    row.ok = button(parent, QStringLiteral("Button1"), QStringLiteral("OK"), true);
+    row.cancel = button(parent, QStringLiteral("Button2"), QStringLiteral("Отмена"));
+    buttons->addWidget(row.ok);
+    buttons->addWidget(row.cancel);
+    into->addLayout(buttons);
+    return row;
 }
 
 QToolButton* flatButton(QWidget* parent, const QString& name, const QString& hint, const QString& icon) {

@@ -2,6 +2,7 @@
 #include <QSize>
 #include <QString>
 
+class QBoxLayout;
 class QDialog;
 class QLabel;
 class QPushButton;
@@ -23,6 +24,14 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, b
 // A flat image button with a hint ("Справка", "Обзор", ...).
 QToolButton* flatButton(QWidget* parent, const QString& name, const QString& hint, const QString& icon);
 QToolButton* helpButton(QWidget* parent, const QString& name);
+// The bottom row: an optional help button on the left, "OK" (Button1, the default) and
+// "Отмена" (Button2) on the right, added to the dialog's layout.
+struct ButtonRow {
+    QToolButton* help = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+};
+ButtonRow okCancelRow(QWidget* parent, QBoxLayout* into, const QString& helpName = QString());
 // A label whose mnemonic-free text names the field it sits beside.
 QLabel* label(const QString& text, QWidget* buddy, QWidget* parent);
 

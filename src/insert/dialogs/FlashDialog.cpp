@@ -47,13 +47,9 @@ void FlashDialog::build() {
     grid->addWidget(m_quality, 1, 1, 1, 2);
     v->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = DialogFrame::button(this, QStringLiteral("Button1"), QStringLiteral("OK"), true);
-    auto* cancel = DialogFrame::button(this, QStringLiteral("Button2"), QStringLiteral("Отмена"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    v->addLayout(buttons);
+    const DialogFrame::ButtonRow row = DialogFrame::okCancelRow(this, v);
+    QPushButton* ok = row.ok;
+    QPushButton* cancel = row.cancel;
 
     connect(browseButton, &QToolButton::clicked, this, &FlashDialog::browse);
     connect(ok, &QPushButton::clicked, this, &FlashDialog::insertFlash);

@@ -121,15 +121,7 @@ void FontDialog::build() {
     }
     v->addWidget(group);
 
-    auto* buttons = new QHBoxLayout;
-    auto* help = DialogFrame::helpButton(this, QStringLiteral("Button3"));
-    buttons->addWidget(help);
-    buttons->addStretch();
-    auto* ok = DialogFrame::button(this, QStringLiteral("Button1"), QStringLiteral("OK"), true);
-    auto* cancel = DialogFrame::button(this, QStringLiteral("Button2"), QStringLiteral("Отмена"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    v->addLayout(buttons);
+    const auto [help, ok, cancel] = DialogFrame::okCancelRow(this, v, QStringLiteral("Button3"));
 
     connect(m_face, &QComboBox::currentTextChanged, this, &FontDialog::refreshPreview);
     connect(m_size, &QComboBox::currentTextChanged, this, &FontDialog::refreshSize);

@@ -67,15 +67,7 @@ void HorizontalRuleDialog::build() {
     v->addWidget(m_noShade);
     v->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    auto* help = DialogFrame::helpButton(this, QStringLiteral("SpeedButton9"));
-    buttons->addWidget(help);
-    buttons->addStretch();
-    auto* ok = DialogFrame::button(this, QStringLiteral("Button1"), QStringLiteral("OK"), true);
-    auto* cancel = DialogFrame::button(this, QStringLiteral("Button2"), QStringLiteral("Отмена"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    v->addLayout(buttons);
+    const auto [help, ok, cancel] = DialogFrame::okCancelRow(this, v, QStringLiteral("SpeedButton9"));
 
     connect(m_height, &QLineEdit::textChanged, this, &HorizontalRuleDialog::refreshFragments);
     connect(m_width, &QLineEdit::textChanged, this, &HorizontalRuleDialog::refreshFragments);

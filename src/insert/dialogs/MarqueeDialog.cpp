@@ -70,15 +70,7 @@ void MarqueeDialog::build() {
     add(QStringLiteral("Продолжительность:"), m_loop);
     v->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    auto* help = DialogFrame::helpButton(this, QStringLiteral("SpeedButton2"));
-    buttons->addWidget(help);
-    buttons->addStretch();
-    auto* ok = DialogFrame::button(this, QStringLiteral("Button1"), QStringLiteral("OK"), true);
-    auto* cancel = DialogFrame::button(this, QStringLiteral("Button2"), QStringLiteral("Отмена"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    v->addLayout(buttons);
+    const auto [help, ok, cancel] = DialogFrame::okCancelRow(this, v, QStringLiteral("SpeedButton2"));
 
     connect(m_position, &QComboBox::currentTextChanged, this, &MarqueeDialog::refreshDirection);
     connect(help, &QToolButton::clicked, this, &MarqueeDialog::showHelp);

@@ -37,15 +37,7 @@ MetaDialog::MetaDialog(Workbench& wb, QWidget* parent) : QDialog(parent), m_wb(w
     grid->addWidget(m_content, 2, 1);
     v->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    auto* help = DialogFrame::helpButton(this, QStringLiteral("SpeedButton7"));
-    buttons->addWidget(help);
-    buttons->addStretch();
-    auto* ok = DialogFrame::button(this, QStringLiteral("Button1"), QStringLiteral("OK"), true);
-    auto* cancel = DialogFrame::button(this, QStringLiteral("Button2"), QStringLiteral("Отмена"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    v->addLayout(buttons);
+    const auto [help, ok, cancel] = DialogFrame::okCancelRow(this, v, QStringLiteral("SpeedButton7"));
 
     connect(help, &QToolButton::clicked, this, &MetaDialog::showHelp);
     connect(ok, &QPushButton::clicked, this, &MetaDialog::insertMeta);

@@ -32,15 +32,7 @@ MetaFieldDialog::MetaFieldDialog(Workbench& wb, QWidget* parent, const Texts& te
     v->addWidget(m_field);
     v->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    auto* help = DialogFrame::helpButton(this, QStringLiteral("SpeedButton7"));
-    buttons->addWidget(help);
-    buttons->addStretch();
-    auto* ok = DialogFrame::button(this, QStringLiteral("Button1"), QStringLiteral("OK"), true);
-    auto* cancel = DialogFrame::button(this, QStringLiteral("Button2"), QStringLiteral("Отмена"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    v->addLayout(buttons);
+    const auto [help, ok, cancel] = DialogFrame::okCancelRow(this, v, QStringLiteral("SpeedButton7"));
 
     connect(help, &QToolButton::clicked, this,
             [this] { m_wb.dialogs().message(QString::fromUtf8(m_texts.help)); });

@@ -45,15 +45,7 @@ MetaRefreshDialog::MetaRefreshDialog(Workbench& wb, QWidget* parent) : QDialog(p
     v->addWidget(action);
     v->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    auto* help = DialogFrame::helpButton(this, QStringLiteral("SpeedButton7"));
-    buttons->addWidget(help);
-    buttons->addStretch();
-    auto* ok = DialogFrame::button(this, QStringLiteral("Button1"), QStringLiteral("OK"), true);
-    auto* cancel = DialogFrame::button(this, QStringLiteral("Button2"), QStringLiteral("Отмена"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    v->addLayout(buttons);
+    const auto [help, ok, cancel] = DialogFrame::okCancelRow(this, v, QStringLiteral("SpeedButton7"));
 
     connect(m_goTo, &QRadioButton::toggled, this, &MetaRefreshDialog::refreshAddress);
     connect(help, &QToolButton::clicked, this, &MetaRefreshDialog::showHelp);
