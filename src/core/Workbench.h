@@ -82,6 +82,10 @@ public:
         // new text under the name, unmodified, with an empty undo history. The caller adds
         // its HistoryLog line and puts the caret.
         Hook<bool(const Replacement& replacement)> replaceDocument;
+        // The preview browser WebBrowser1, set by the preview: the plain text of the page it
+        // shows (its last finished load, answered at once), and a navigation to a local file.
+        Hook<QString()> previewPageText;
+        Hook<void(const QString& path)> previewShowFile;
     };
     Hooks& hooks() { return m_hooks; }
 
