@@ -29,7 +29,7 @@ namespace {
 // a name once its handler is registered (the test says which).
 // clang-format off
 const QStringList kNotBuiltYet = {
-    "HTML1Click", "HTML3Click", "Help2Click", "N101Click", "N115Click", "N118Click",
+    "Help2Click", "N101Click", "N115Click", "N118Click",
     "N122Click", "N130Click",
     "N156Click", "N158Click", "N160Click", "N162Click", "N164Click", "N166Click", "N169Click", "N170Click",
     "N171Click", "N172Click", "N182Click", "N183Click", "N185Click", "N186Click", "N188Click",

@@ -5,8 +5,11 @@
 #include "support/AppHarness.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QUrl>
 #include <QtTest>
 
@@ -21,6 +24,24 @@ int fakeLaunch(void*, const char* path, const char* file, const char* params) {
     g_launched = {QString::fromUtf8(path), QString::fromUtf8(file), QString::fromUtf8(params)};
     return g_launchCode;
 }
+
+// The preview browser's page, as the preview would save it.
+struct FakePreview {
+    QObject owner;
+    bool saves = true;
+    QByteArray markup = "<p>page</p>\r\n";
+    QString address;
+    QStringList shown;
+    void install(Workbench& wb) {
+        wb.hooks().previewSavePage.set(&owner, [this](const QString& path, QString* shownAddress) {
+            *shownAddress = address;
+            if (!saves) return false;
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(markup) == markup.size();
+        });
+        wb.hooks().previewShowFile.set(&owner, [this](const QString& path) { shown << path; });
+    }
+};
 
 } // namespace
 
@@ -46,6 +67,9 @@ private slots:
     void runPageOpensANamedFileAsOnDisk();
     void runPageOpensAPageKindThroughItsCopy();
     void configureShowsTheProgramsPage();
+    void viewSourceLoadsThePreviewsPage_data();
+    void viewSourceLoadsThePreviewsPage();
+    void viewSourceInTheSystemEditor();
 };
 
 void TestPreviewExternal::browserSlotsPassTheirParameterAsOneArgument_data() {
@@ -234,6 +258,68 @@ void TestPreviewExternal::configureShowsTheProgramsPage() {
     QCOMPARE(h.lastHistory(), QStringLiteral("Настройка браузеров"));
     QWidget* options = h.widget(QStringLiteral("Options"));
     QVERIFY(options && options->isVisible());
+}
+
+void TestPreviewExternal::viewSourceLoadsThePreviewsPage_data() {
+    QTest::addColumn<int>("preview"); // 0 none, 1 fails to save, 2 another page, 3 the document's own
+    QTest::newRow("no preview") << 0;
+    QTest::newRow("page not saved") << 1;
+    QTest::newRow("another page") << 2;
+    QTest::newRow("the document's own page") << 3;
+}
+
+void TestPreviewExternal::viewSourceLoadsThePreviewsPage() {
+    QFETCH(int, preview);
+    AppHarness h;
+    QVERIFY(h.writeFile(QStringLiteral("site/index.html"), "<p>saved</p>\r\n"));
+    const QString doc = h.path(QStringLiteral("site/index.html"));
+    h.start(doc);
+    FakePreview fake;
+    fake.saves = preview != 1;
+    fake.address =
+        preview == 3 ? QUrl::fromLocalFile(doc).toString() : QStringLiteral("http://127.0.0.1:1/other");
+    if (preview) fake.install(h.wb());
+    auto* pages = h.find<QTabWidget>(QStringLiteral("PageControl1"));
+    pages->setCurrentIndex(2);
+    QVERIFY(h.trigger(QStringLiteral("HTML3")));
+    if (preview < 2) {
+        QCOMPARE(h.dialogs().messages(),
+                 QStringList{QStringLiteral("Страница еще не обработана! Повторите попытку позднее!")});
+        QCOMPARE(h.text(), QStringLiteral("<p>saved</p>\r\n"));
+        QCOMPARE(h.wb().currentFileName(), doc);
+        return;
+    }
+    QVERIFY(h.dialogs().messages().isEmpty());
+    QCOMPARE(h.text(), QStringLiteral("<p>page</p>\r\n"));
+    QCOMPARE(h.wb().currentFileName(), preview == 3 ? doc : Workbench::untitledName());
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(h.readFile(QStringLiteral("site/index.html")), QByteArray("<p>saved</p>\r\n"));
+}
+
+void TestPreviewExternal::viewSourceInTheSystemEditor() {
+    AppHarness h;
+    h.start();
+    h.setText(QStringLiteral("<p>edited</p>"));
+    FakePreview fake;
+    fake.address = QStringLiteral("http://127.0.0.1:1/shown");
+    fake.install(h.wb());
+    QVERIFY(h.trigger(QStringLiteral("HTML5")));
+    const QString source = h.path(QStringLiteral("Temp/PageSource.txt"));
+    QCOMPARE(h.shell().calls().size(), 1);
+    QCOMPARE(h.shell().calls()[0].kind, QStringLiteral("document"));
+    QCOMPARE(h.shell().calls()[0].program, source);
+    QCOMPARE(h.readFile(QStringLiteral("Temp/PageSource.txt")), fake.markup);
+    QCOMPARE(h.readFile(QStringLiteral("Temp/PagePreview.html")), QByteArray("<p>edited</p>"));
+    QCOMPARE(fake.shown, QStringList{h.path(QStringLiteral("Temp/PagePreview.html"))});
+    QCOMPARE(h.lastHistory(), QStringLiteral("Импорт в системный редактор"));
+    QCOMPARE(h.wb().statusText(1), QString());
+
+    // No text editor on the desktop: the source window of our own.
+    h.shell().answer(Shell::NoAssociation);
+    QVERIFY(h.trigger(QStringLiteral("HTML1")));
+    auto* window = h.find<QDialog>(QStringLiteral("SourceWindow"));
+    QVERIFY(window && window->isVisible());
+    QVERIFY(window->findChild<QPlainTextEdit*>()->toPlainText().contains(QStringLiteral("<p>page</p>")));
 }
 
 QTEST_MAIN(TestPreviewExternal)

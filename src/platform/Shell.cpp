@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -153,6 +154,13 @@ int DesktopShell::openDocument(const QString& path) {
     if (!fi.exists()) return fi.absoluteDir().exists() ? FileNotFound : PathNotFound;
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) return NoAssociation;
+    // No default application for the file's type: say so rather than let xdg-open fail unseen.
+    if (!QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty()) {
+        const QString type = QMimeDatabase().mimeTypeForFile(fi).name();
+        if (firstLine(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type})
+                .isEmpty())
+            return NoAssociation;
+    }
     return spawn(opener, {fi.absoluteFilePath()}, {});
 }
 

@@ -19,6 +19,8 @@ void installExternalCommands(Workbench& wb) {
               [programs, slot] { programs->runUtility(slot); });
     }
     c.add(QStringLiteral("N220Click"), programs, [programs] { programs->configure(); });
+    c.add(QStringLiteral("HTML1Click"), programs, [programs] { programs->viewSourceInSystem(); });
+    c.add(QStringLiteral("HTML3Click"), programs, [programs] { programs->viewSourceInEditor(); });
 
     auto* links = new Links(wb, wb.window());
     c.add(QStringLiteral("N95Click"), links, [links] { links->goToLink(); });

@@ -8,12 +8,14 @@
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
+#include "preview/SourceWindow.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QUrl>
 #include <QWidget>
 
@@ -52,7 +54,7 @@ ExternalPrograms::~ExternalPrograms() {
 
 void ExternalPrograms::step(const QString& status, const QString& history) {
     m_wb.setStatusText(1, status);
-    m_wb.history().append(history);
+    if (!history.isEmpty()) m_wb.history().append(history);
     if (QWidget* bar = m_wb.findWidget(QStringLiteral("StatusBar1"))) bar->repaint();
 }
 
@@ -150,4 +152,56 @@ void ExternalPrograms::runUtility(int slot) {
 void ExternalPrograms::configure() {
     m_wb.settings().showOptions(QStringLiteral("Программы"));
     m_wb.history().append(QStringLiteral("Настройка браузеров"));
+}
+
+void ExternalPrograms::viewSourceInSystem() {
+    auto& hooks = m_wb.hooks();
+    // The source of the page the preview holds now, before it is refreshed below.
+    const QString source = AppPaths::writableFile(QStringLiteral("Temp")) + QStringLiteral("/PageSource.txt");
+    QDir().mkpath(QFileInfo(source).absolutePath());
+    QString address;
+    if (hooks.previewSavePage && hooks.previewSavePage(source, &address)) {
+        if (!Shell::succeeded(Shell::current().openDocument(source))) {
+            LoadedDocument page;
+            QString error;
+            if (DocumentFile::read(source, &page, &error)) {
+                if (!m_source) m_source = new SourceWindow(m_wb.window());
+                m_source->showSource(QStringLiteral("Исходный код: ") + address, page.text);
+            }
+        }
+    }
+    step(QStringLiteral("Подготовка..."), QString());
+    QString preview;
+    if (!writeScratch(QStringLiteral("PagePreview.html"), &preview)) return;
+    m_wb.setStatusText(1, QStringLiteral("Запускается..."));
+    if (hooks.previewShowFile) hooks.previewShowFile(preview);
+    clearStatus();
+    m_wb.history().append(QStringLiteral("Импорт в системный редактор"));
+}
+
+void ExternalPrograms::viewSourceInEditor() {
+    auto& hooks = m_wb.hooks();
+    QString page;
+    QString address;
+    const QString notReady = QStringLiteral("Страница еще не обработана! Повторите попытку позднее!");
+    QDir().mkpath(AppPaths::writableFile(QStringLiteral("Temp")));
+    page = AppPaths::writableFile(QStringLiteral("Temp")) + QStringLiteral("/Page2.html");
+    if (!hooks.previewSavePage || !hooks.previewSavePage(page, &address) || !QFileInfo(page).isFile()) {
+        m_wb.dialogs().message(notReady);
+        return;
+    }
+    // The document's own page keeps its name; any other page comes in untitled, so that
+    // "Сохранить" never writes it over the document's file.
+    const QUrl url(address);
+    const QString shown = url.isLocalFile() ? QFileInfo(url.toLocalFile()).absoluteFilePath() : QString();
+    const QString name = m_wb.currentFileName();
+    const bool own =
+        !shown.isEmpty() && QFileInfo(name).isAbsolute() && QFileInfo(name).absoluteFilePath() == shown;
+    Workbench::Replacement replacement;
+    replacement.name = own ? name : Workbench::untitledName();
+    replacement.file = page;
+    if (!hooks.replaceDocument || !hooks.replaceDocument(replacement)) return;
+    if (auto* pages = qobject_cast<QTabWidget*>(m_wb.widget(QStringLiteral("PageControl1"))))
+        pages->setCurrentIndex(0);
+    if (QWidget* editor = m_wb.widget(QStringLiteral("Memo1"))) editor->setFocus();
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class Workbench;
+class SourceWindow;
 
 // Hands the document to programs outside Pagelor: the default web browser ("Запустить
 // страницу"), the four browser slots of "Открыть в...", the four utilities of "Средства".
@@ -17,6 +18,8 @@ public:
     void openInSlot(int slot); // b1Click ... b4Click
     void runUtility(int slot); // u1Click ... u4Click
     void configure();          // N220Click
+    void viewSourceInSystem(); // HTML1Click
+    void viewSourceInEditor(); // HTML3Click
 
 private:
     // Writes the editor's lines to Temp/<name>; false after showing the error.
@@ -28,4 +31,5 @@ private:
     void report(const QString& text);
 
     Workbench& m_wb;
+    SourceWindow* m_source = nullptr;
 };
