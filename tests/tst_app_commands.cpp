@@ -29,16 +29,15 @@ namespace {
 // a name once its handler is registered (the test says which).
 // clang-format off
 const QStringList kNotBuiltYet = {
-    "HTML1Click", "HTML3Click", "Help2Click", "N101Click", "N115Click", "N118Click",
-    "N122Click", "N128Click", "N129Click", "N130Click",
+    "Help2Click", "N101Click", "N115Click", "N118Click",
+    "N122Click", "N130Click",
     "N156Click", "N158Click", "N160Click", "N162Click", "N164Click", "N166Click", "N169Click", "N170Click",
     "N171Click", "N172Click", "N182Click", "N183Click", "N185Click", "N186Click", "N188Click",
-    "N194Click", "N198Click", "N199Click", "N203Click", "N204Click", "N207Click", "N20Click", "N220Click",
+    "N207Click", "N20Click",
     "N66Click", "N67Click", "N68Click", "N69Click", "N73Click", "N75Click", "N77Click", "N78Click",
-    "N79Click", "N80Click", "N81Click", "N83Click", "N84Click", "N86Click", "N88Click", "N95Click", "N96Click",
-    "NewForTemplate1Click", "OfflineMode1Click", "Run1Click", "TagHelp1Click", "about1Click", "b1Click",
-    "b2Click", "b3Click", "b4Click", "check1Click", "copy2Click", "projectOptions1Click", "u1Click", "u2Click",
-    "u3Click", "u4Click",
+    "N79Click", "N80Click", "N81Click", "N83Click", "N84Click", "N86Click", "N88Click", "N96Click",
+    "NewForTemplate1Click", "OfflineMode1Click", "TagHelp1Click", "about1Click",
+    "check1Click", "projectOptions1Click",
     // Library lists and file browser
     "MenuItem1Click", "MenuItem2Click", "MenuItem5Click", "MenuItem6Click", "MenuItem8Click", "MenuItem9Click",
     "MenuItem10Click", "MenuItem13Click", "MenuItem15Click", "MenuItem16Click", "MenuItem18Click",

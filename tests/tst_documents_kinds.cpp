@@ -272,10 +272,18 @@ void TestDocumentsKinds::refreshSyntax() {
     h->dialogs().clear();
     // The preview's part: navigate to the page text first, then take its text, then the inline browser.
     QStringList steps;
-    QObject stepsOwner; // the stand-ins go with this test
+    QObject stepsOwner;   // the stand-ins go with this test
+    QStringList standIns; // the preview's handlers that are built run as they are
     for (const char* hook : {"PreviewShowPageText", "TextViewFromPreview", "InlineBrowserRefresh"})
-        h->wb().commands().add(QString::fromLatin1(hook), &stepsOwner,
-                               [&steps, hook] { steps << QString::fromLatin1(hook); });
+        if (!h->wb().commands().has(QString::fromLatin1(hook))) {
+            standIns << QString::fromLatin1(hook);
+            h->wb().commands().add(standIns.last(), &stepsOwner,
+                                   [&steps, hook] { steps << QString::fromLatin1(hook); });
+        }
+    const auto expected = [&standIns](QStringList names) {
+        names.removeIf([&standIns](const QString& n) { return !standIns.contains(n); });
+        return names;
+    };
 
     s.syntax = true;
     QDir(h->path(QStringLiteral("Temp"))).removeRecursively();
@@ -292,7 +300,7 @@ void TestDocumentsKinds::refreshSyntax() {
     QCOMPARE(h->dialogs().messages(), QStringList{QStringLiteral("Проверка синтаксиса завершена")});
     QCOMPARE(h->dialogs().asked(QStringLiteral("message"))[0].title, QStringLiteral("Информация"));
     QCOMPARE(h->dialogs().asked(QStringLiteral("message"))[0].icon, Dialogs::Icon::Information);
-    QCOMPARE(steps, QStringList({"PreviewShowPageText", "TextViewFromPreview", "InlineBrowserRefresh"}));
+    QCOMPARE(steps, expected({"PreviewShowPageText", "TextViewFromPreview", "InlineBrowserRefresh"}));
 
     // Temp that cannot hold files: the error, no line, no final message.
     h->dialogs().clear();
@@ -303,19 +311,27 @@ void TestDocumentsKinds::refreshSyntax() {
     QCOMPARE(h->dialogs().messages().size(), 1);
     QVERIFY(h->dialogs().messages().first().contains(QStringLiteral("Не удалось записать файл")));
     QCOMPARE(h->history(), historyBefore);
-    QCOMPARE(steps.size(), 3); // the preview was not asked again
+    QCOMPARE(steps.size(), standIns.size()); // the preview was not asked again
 }
 
 void TestDocumentsKinds::refreshText() {
     start();
     QStringList steps;
-    QObject stepsOwner; // the stand-ins go with this test
+    QObject stepsOwner;   // the stand-ins go with this test
+    QStringList standIns; // the preview's handlers that are built run as they are
     for (const char* hook : {"PreviewShowPageText", "TextViewFromPreview", "InlineBrowserRefresh"})
-        h->wb().commands().add(QString::fromLatin1(hook), &stepsOwner,
-                               [&steps, hook] { steps << QString::fromLatin1(hook); });
+        if (!h->wb().commands().has(QString::fromLatin1(hook))) {
+            standIns << QString::fromLatin1(hook);
+            h->wb().commands().add(standIns.last(), &stepsOwner,
+                                   [&steps, hook] { steps << QString::fromLatin1(hook); });
+        }
+    const auto expected = [&standIns](QStringList names) {
+        names.removeIf([&standIns](const QString& n) { return !standIns.contains(n); });
+        return names;
+    };
     QVERIFY(h->trigger(QStringLiteral("refresh1")));
     QCOMPARE(Codec::decode1251(h->readFile(QStringLiteral("Temp/Code.txt"))), defaultPageText());
-    QCOMPARE(steps, QStringList({"TextViewFromPreview", "InlineBrowserRefresh"}));
+    QCOMPARE(steps, expected({"TextViewFromPreview", "InlineBrowserRefresh"}));
     QCOMPARE(h->lastHistory(), QStringLiteral("Обновление текста"));
     QVERIFY(h->dialogs().messages().isEmpty());
     // Code.txt that cannot be written: the error, and the command ends there.
@@ -326,7 +342,7 @@ void TestDocumentsKinds::refreshText() {
     QCOMPARE(h->dialogs().messages().size(), 1);
     QVERIFY(h->dialogs().messages().first().contains(QStringLiteral("Code.txt")));
     QCOMPARE(h->history(), historyBefore);
-    QCOMPARE(steps.size(), 2);
+    QCOMPARE(steps, expected({"TextViewFromPreview", "InlineBrowserRefresh"}));
 }
 
 void TestDocumentsKinds::toggleSyntax() {

@@ -82,6 +82,13 @@ public:
         // new text under the name, unmodified, with an empty undo history. The caller adds
         // its HistoryLog line and puts the caret.
         Hook<bool(const Replacement& replacement)> replaceDocument;
+        // The preview browser WebBrowser1, set by the preview: the plain text of the page it
+        // shows (its last finished load, answered at once), and a navigation to a local file.
+        Hook<QString()> previewPageText;
+        Hook<void(const QString& path)> previewShowFile;
+        // Waits (with a time-out) until the preview browser's page has loaded, saves its
+        // markup to path and gives its address; false when there is no page or it was not saved.
+        Hook<bool(const QString& path, QString* address)> previewSavePage;
     };
     Hooks& hooks() { return m_hooks; }
 

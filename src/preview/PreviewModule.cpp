@@ -1,6 +1,7 @@
 #include "core/Module.h"
 #include "core/Workbench.h"
+#include "preview/ExternalCommands.h"
 
 void PreviewModule::install(Workbench& wb) {
-    (void)wb;
+    installExternalCommands(wb);
 }

@@ -40,12 +40,14 @@ AppHarness::AppHarness()
     if (!m_dir->isValid() || !m_config->isValid()) failedToWrite(QStringLiteral("its temporary folders"));
     AppPaths::overrideAppDir(m_dir->path() + QLatin1Char('/'));
     Registry::overrideRoot(m_config->path() + QStringLiteral("/registry"));
+    Shell::setCurrent(&m_shell);
     copyTree(QStringLiteral(PAGELOR_SOURCE_DATA), m_dir->path() + QStringLiteral("/Data"));
     if (!QDir().mkpath(m_dir->path() + QStringLiteral("/Plugins"))) failedToWrite(QStringLiteral("Plugins/"));
 }
 
 AppHarness::~AppHarness() {
     stop();
+    Shell::setCurrent(nullptr);
     AppPaths::overrideAppDir(QString());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/StartupProgress.h"
+#include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QByteArray>
@@ -59,6 +60,8 @@ public:
     Workbench& wb() const;
     EditorSurface& editor() const;
     ScriptedDialogs& dialogs() { return m_dialogs; }
+    // Every program start and open of the run; nothing is really started.
+    RecordingShell& shell() { return m_shell; }
     const RecordingProgress& progress() const { return m_progress; }
 
     // A component by objectName: actions of the main window, then widgets of every window.
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QTemporaryDir> m_config;
     ScriptedDialogs m_dialogs;
+    RecordingShell m_shell;
     RecordingProgress m_progress;
     std::unique_ptr<Application> m_app;
 };
