@@ -76,11 +76,11 @@ int main(int argc, char** argv) {
     delete splash;
 
     if (benchStartup) {
-        const double idleAt = nowMs();
-        new FirstPaintWatch(pagelor.mainWindow(), [&app, idleAt] {
+        const double createdAt = nowMs();
+        new FirstPaintWatch(pagelor.mainWindow(), [&app, createdAt] {
             rusage ru{};
             getrusage(RUSAGE_SELF, &ru);
-            std::printf("painted-at-ms %.3f created-at-ms %.3f peak-rss-kb %ld\n", nowMs(), idleAt, ru.ru_maxrss);
+            std::printf("painted-at-ms %.3f created-at-ms %.3f peak-rss-kb %ld\n", nowMs(), createdAt, ru.ru_maxrss);
             std::fflush(stdout);
             app.quit();
         });
