@@ -61,18 +61,6 @@ void BM_KeyToRepaintNoBlankLines(benchmark::State& state) {
     typeAt(state, PageShape::NoBlanks);
 }
 
-void BM_FullRepaint(benchmark::State& state) {
-    PageWindow& p = page(PageShape::Sections);
-    p.editor().setCaret(p.editor().lineCount() / 2, 20);
-    p.editor().ensureCaretVisible();
-    p.waitForPaint();
-    p.idle(200);
-    for (auto _ : state) {
-        if (!p.timeToRepaint(state, [&] { p.sci()->viewport()->update(); })) break;
-    }
-    p.report(state);
-}
-BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond)->UseManualTime();
 } // namespace
 
 BENCHMARK(BM_KeyToRepaint)->Arg(Top)->Arg(Middle)->Arg(End)->Unit(benchmark::kMillisecond)->UseManualTime();

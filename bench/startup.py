@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Start-up benchmark: time from process start to the main window shown and the event loop idle.
+"""Start-up benchmark: time from process start to the main window's first paint, splash included.
 
-Pagelor is started with --quit-when-idle; it prints the wall-clock time at which its event loop
-first went idle and its peak resident memory, then quits. Runs under Xvfb when there is no display,
-in a fresh program folder copy-free (the build tree) with a private config folder.
+Pagelor is started with --quit-when-idle; it shows its splash as on any start, and once the main
+window has painted for the first time it prints the wall-clock time of that paint, the time its
+windows were created, and its peak resident memory, then quits. Runs under Xvfb when there is no
+display, in the build tree with a private config folder.
 """
 import os, shutil, statistics, subprocess, sys, tempfile, time
 
@@ -22,25 +23,27 @@ def main():
     env["XDG_CONFIG_HOME"] = cfg
     rt = os.path.join(cfg, "runtime"); os.makedirs(rt, mode=0o700)
     env["XDG_RUNTIME_DIR"] = rt
-    times, rss = [], []
+    painted, created, rss = [], [], []
     try:
         for i in range(RUNS + 1):
             t0 = time.time() * 1000.0
             out = subprocess.run([prog, "--quit-when-idle"], env=env, capture_output=True, text=True, timeout=60)
-            line = [l for l in out.stdout.splitlines() if l.startswith("idle-at-ms")]
+            line = [l for l in out.stdout.splitlines() if l.startswith("painted-at-ms")]
             if not line:
                 print("start-up run failed:", out.stderr[-2000:]); sys.exit(1)
             parts = line[0].split()
             if i == 0:
                 continue  # warm the file cache
-            times.append(float(parts[1]) - t0)
-            rss.append(int(parts[3]))
+            painted.append(float(parts[1]) - t0)
+            created.append(float(parts[3]) - t0)
+            rss.append(int(parts[5]))
     finally:
         if xvfb:
             xvfb.terminate()
         shutil.rmtree(cfg, ignore_errors=True)
-    print(f"startup: median {statistics.median(times):.1f} ms, min {min(times):.1f} ms, "
-          f"max {max(times):.1f} ms over {RUNS} runs; peak RSS median {statistics.median(rss)/1024:.1f} MB")
+    print(f"startup to the main window's first paint (splash included): median {statistics.median(painted):.1f} ms, "
+          f"min {min(painted):.1f} ms, max {max(painted):.1f} ms over {RUNS} runs; windows created at "
+          f"{statistics.median(created):.1f} ms median; peak RSS median {statistics.median(rss)/1024:.1f} MB")
 
 if __name__ == "__main__":
     main()

@@ -1,6 +1,7 @@
 // Start-up: splash, single instance, the windows in their order, the message loop.
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/FirstPaintWatch.h"
 #include "app/MainWindow.h"
 #include "app/SplashScreen.h"
 #include "launcher/Opendock.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 #include <ctime>
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     if (OpendockVersion() < 1) return 1; // linked at load time from Data/
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    // --quit-when-idle: for the start-up benchmark, print when the window is up and quit.
+    // --quit-when-idle: for the start-up benchmark, print when the main window has painted and quit.
     const bool benchStartup = args.removeAll(QStringLiteral("--quit-when-idle")) > 0;
     loadTranslations(app);
     WindowsFonts::install();
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
 
     SplashScreen* splash =
-        new SplashScreen(!benchStartup || qEnvironmentVariableIsSet("PAGELOR_BENCH_SPLASH"));
+        new SplashScreen(!benchStartup || qEnvironmentVariable("PAGELOR_BENCH_SPLASH") != "0");
     splash->step(0, QStringLiteral("Инициализация"));
 
     InstanceLock lock;
@@ -80,10 +80,12 @@ int main(int argc, char** argv) {
     delete splash;
 
     if (benchStartup) {
-        QTimer::singleShot(0, &app, [&app] {
+        const double createdAt = nowMs();
+        new FirstPaintWatch(pagelor.mainWindow(), [&app, createdAt] {
             rusage ru{};
             getrusage(RUSAGE_SELF, &ru);
-            std::printf("idle-at-ms %.3f peak-rss-kb %ld\n", nowMs(), ru.ru_maxrss);
+            std::printf("painted-at-ms %.3f created-at-ms %.3f peak-rss-kb %ld\n", nowMs(), createdAt,
+                        ru.ru_maxrss);
             std::fflush(stdout);
             app.quit();
         });

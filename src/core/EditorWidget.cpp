@@ -9,6 +9,9 @@ namespace {
 constexpr long kChangeReports =
     QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
 constexpr long kUtf16 = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+// A change larger than this (a load, a whole replacement) is not spelled out to a screen reader,
+// which reads the new text when it wants it.
+constexpr long kReportedChange = 1024 * 1024;
 } // namespace
 
 EditorWidget::EditorWidget(QWidget* parent) : QsciScintilla(parent), m_styler(new BackgroundStyler(this)) {
@@ -130,7 +133,9 @@ void EditorWidget::documentModified(int position, int type, int length) {
         return;
     }
     reportPendingInsert();
-    if (type & SC_MOD_BEFOREINSERT) {
+    if (length > kReportedChange) {
+        m_cursorOffset = m_selectionStart = m_selectionEnd = -1;
+    } else if (type & SC_MOD_BEFOREINSERT) {
         m_insertPosition = position;
         m_insertLength = length;
     } else {
