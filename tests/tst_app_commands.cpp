@@ -34,10 +34,9 @@ const QStringList kNotBuiltYet = {
     "N156Click", "N158Click", "N160Click", "N162Click", "N164Click", "N166Click", "N169Click", "N170Click",
     "N171Click", "N172Click", "N182Click", "N183Click", "N185Click", "N186Click", "N188Click",
     "N194Click", "N198Click", "N199Click", "N203Click", "N204Click", "N207Click", "N20Click", "N220Click",
-    "N66Click", "N67Click", "N68Click", "N69Click", "N73Click", "N75Click", "N77Click", "N78Click",
-    "N79Click", "N80Click", "N81Click", "N83Click", "N84Click", "N86Click", "N88Click", "N95Click", "N96Click",
-    "NewForTemplate1Click", "OfflineMode1Click", "Run1Click", "TagHelp1Click", "about1Click", "b1Click",
-    "b2Click", "b3Click", "b4Click", "check1Click", "copy2Click", "projectOptions1Click", "u1Click", "u2Click",
+    "N77Click", "N79Click", "N81Click", "N86Click", "N88Click", "N95Click", "N96Click",
+    "NewForTemplate1Click", "Run1Click", "TagHelp1Click", "about1Click", "b1Click",
+    "b2Click", "b3Click", "b4Click", "copy2Click", "projectOptions1Click", "u1Click", "u2Click",
     "u3Click", "u4Click",
     // Library lists and file browser
     "MenuItem1Click", "MenuItem2Click", "MenuItem5Click", "MenuItem6Click", "MenuItem8Click", "MenuItem9Click",
@@ -46,9 +45,8 @@ const QStringList kNotBuiltYet = {
     "MenuItem26Click", "MenuItem28Click", "MenuItem29Click", "MenuItem30Click", "MenuItem32Click",
     "MenuItem33Click", "MenuItem34Click", "MenuItem36Click", "MenuItem37Click", "MenuItem41Click",
     "MenuItem42Click", "MenuItem44Click", "MenuItem46Click", "MenuItem48Click",
-    // Buttons of the preview page and the inline browser
-    "ToolButton36Click", "ToolButton58Click", "ToolButton60Click", "ToolButton61Click", "ToolButton62Click",
-    "ToolButton64Click", "ToolButton66Click", "ToolButton83Click",
+    // Buttons of the preview page
+    "ToolButton83Click",
 };
 // clang-format on
 
@@ -231,7 +229,7 @@ void TestAppCommands::tablesAndRegistryAgree() {
         QVERIFY2(!commands.isEnabled(commands.commandOf(a)), qPrintable(a->objectName()));
     }
     for (const ToolBarTable::Button& b : ToolBarTable::buttons()) {
-        if (b.separator || ToolBarTable::previewBars().contains(QString::fromLatin1(b.bar))) continue;
+        if (b.separator) continue;
         CommandButton* btn = button(h, b.name);
         QVERIFY2(btn, b.name);
         if (b.menuOnly) {

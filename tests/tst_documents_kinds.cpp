@@ -18,6 +18,14 @@
 
 using namespace DocumentsTest;
 
+namespace {
+// The preview's own handlers go with it, so stand-ins can record the order they run in.
+void dropPreview(AppHarness& h) {
+    for (const char* owner : {"PreviewTab", "InlineBrowser"})
+        delete h.findObject(QString::fromLatin1(owner));
+}
+} // namespace
+
 class TestDocumentsKinds : public QObject, public DocumentsFixture {
     Q_OBJECT
 
@@ -273,6 +281,7 @@ void TestDocumentsKinds::refreshSyntax() {
     // The preview's part: navigate to the page text first, then take its text, then the inline browser.
     QStringList steps;
     QObject stepsOwner; // the stand-ins go with this test
+    dropPreview(*h);
     for (const char* hook : {"PreviewShowPageText", "TextViewFromPreview", "InlineBrowserRefresh"})
         h->wb().commands().add(QString::fromLatin1(hook), &stepsOwner,
                                [&steps, hook] { steps << QString::fromLatin1(hook); });
@@ -310,6 +319,7 @@ void TestDocumentsKinds::refreshText() {
     start();
     QStringList steps;
     QObject stepsOwner; // the stand-ins go with this test
+    dropPreview(*h);
     for (const char* hook : {"PreviewShowPageText", "TextViewFromPreview", "InlineBrowserRefresh"})
         h->wb().commands().add(QString::fromLatin1(hook), &stepsOwner,
                                [&steps, hook] { steps << QString::fromLatin1(hook); });

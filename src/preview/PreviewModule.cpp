@@ -1,6 +1,65 @@
+#include "core/BrowserSurface.h"
+#include "core/CommandRegistry.h"
+#include "core/ComponentIds.h"
 #include "core/Module.h"
 #include "core/Workbench.h"
+#include "platform/AppPaths.h"
+#include "preview/InlineBrowser.h"
+#include "preview/PreviewTab.h"
+
+#include <QAction>
+#include <QTabWidget>
 
 void PreviewModule::install(Workbench& wb) {
-    (void)wb;
+    auto* tab = new PreviewTab(wb);
+    tab->install();
+    auto* inl = new InlineBrowser(wb);
+    inl->install();
+    auto both = [tab, inl](auto fn) {
+        for (BrowserSurface* b : {tab->browser(), inl->browser()})
+            if (b) fn(b);
+    };
+    auto checked = [&wb](const QString& name) {
+        QAction* a = wb.findAction(name);
+        return a && a->isChecked();
+    };
+
+    CommandRegistry& c = wb.commands();
+    auto add = [&c](const QString& name, QObject* owner, CommandRegistry::Handler fn) {
+        c.add(name, owner, std::move(fn));
+    };
+    add(QString(Ids::TabSheet2Show), tab, [tab] { tab->showPage(); });
+    add(QStringLiteral("check1Click"), tab, [tab] { tab->checkPage(); });
+    add(QString(Ids::PreviewShowPageText), tab, [tab] {
+        tab->showFile(AppPaths::writableFile(QStringLiteral("Temp")) + QStringLiteral("/PageText.html"));
+    });
+    add(QStringLiteral("N67Click"), tab, [tab] { tab->browser()->back(); });
+    add(QStringLiteral("N66Click"), tab, [tab] { tab->browser()->forward(); });
+    add(QStringLiteral("N75Click"), tab, [tab] { tab->goToAddress(); });
+    add(QStringLiteral("N68Click"), tab, [tab] { tab->browser()->stop(); });
+    add(QStringLiteral("N69Click"), tab, [tab] { tab->browser()->reload(); });
+    add(QStringLiteral("N78Click"), tab, [tab] { tab->findOnPage(); });
+    add(QStringLiteral("N84Click"), tab, [tab] { tab->openPage(); });
+    add(QStringLiteral("N83Click"), tab, [tab] { tab->savePageAs(); });
+    add(QStringLiteral("N80Click"), tab, [tab] { tab->showPageProperties(); });
+    // "Вернуться в редактор" does what its namesake in the text page's menu does.
+    add(QStringLiteral("N73Click"), tab, [&wb] {
+        if (auto* pages = qobject_cast<QTabWidget*>(wb.widget(QStringLiteral("PageControl1"))))
+            pages->setCurrentIndex(0);
+    });
+    add(QStringLiteral("OfflineMode1Click"), tab,
+        [checked] { BrowserSurface::setOffline(checked(QStringLiteral("OfflineMode1"))); });
+    // Down: background sounds are allowed.
+    add(QStringLiteral("ToolButton58Click"), tab, [both, checked] {
+        const bool muted = !checked(QStringLiteral("ToolButton58"));
+        both([muted](BrowserSurface* b) { b->setAudioMuted(muted); });
+    });
+
+    add(QString(Ids::InlineBrowserRefresh), inl, [inl] { inl->reload(); });
+    add(QStringLiteral("ToolButton36Click"), inl, [inl] { inl->browser()->back(); });
+    add(QStringLiteral("ToolButton60Click"), inl, [inl] { inl->browser()->forward(); });
+    add(QStringLiteral("ToolButton61Click"), inl, [inl] { inl->browser()->reload(); });
+    add(QStringLiteral("ToolButton62Click"), inl, [inl] { inl->browser()->stop(); });
+    add(QStringLiteral("ToolButton66Click"), inl, [inl] { inl->goToAddress(); });
+    add(QStringLiteral("ToolButton64Click"), inl, [inl] { inl->loadSource(); });
 }
