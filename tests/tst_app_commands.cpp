@@ -45,8 +45,6 @@ const QStringList kNotBuiltYet = {
     "MenuItem26Click", "MenuItem28Click", "MenuItem29Click", "MenuItem30Click", "MenuItem32Click",
     "MenuItem33Click", "MenuItem34Click", "MenuItem36Click", "MenuItem37Click", "MenuItem41Click",
     "MenuItem42Click", "MenuItem44Click", "MenuItem46Click", "MenuItem48Click",
-    // Buttons of the preview page
-    "ToolButton83Click",
 };
 // clang-format on
 

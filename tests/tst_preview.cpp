@@ -7,11 +7,16 @@
 #include "core/EditorSurface.h"
 #include "core/Workbench.h"
 #include "platform/Codec.h"
+#include "preview/PagePrinter.h"
 #include "preview/PreviewTab.h"
 #include "support/AppHarness.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPdfDocument>
+#include <QPdfSelection>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -72,6 +77,9 @@ private slots:
     void progress_data();
     void progress();
     void sourceOfAnUnreadablePageLeavesTheEditor();
+    void headerAndFooterCodes_data();
+    void headerAndFooterCodes();
+    void printDrawsTheHeaderAndFooter();
 
 private:
     BrowserSurface* preview() const { return h->find<BrowserSurface>(QStringLiteral("WebBrowser1Surface")); }
@@ -382,6 +390,61 @@ void TestPreview::sourceOfAnUnreadablePageLeavesTheEditor() {
     QVERIFY(h->run(QStringLiteral("ToolButton64Click")));
     QCOMPARE(h->wb().currentFileName(), path);
     QCOMPARE(h->text(), QStringLiteral("<p>there</p>\r\n"));
+}
+
+void TestPreview::headerAndFooterCodes_data() {
+    QTest::addColumn<QString>("codes");
+    QTest::addColumn<QStringList>("parts");
+    QTest::newRow("header") << PagePrinter::header()
+                            << QStringList{QStringLiteral("Мой & сайт"), QString(),
+                                           QStringLiteral("Стр. 2 из 5")};
+    QTest::newRow("footer") << PagePrinter::footer()
+                            << QStringList{QStringLiteral("file:///a b.html"), QString(),
+                                           QStringLiteral("07.03.2026")};
+    QTest::newRow("centre") << QStringLiteral("&p&b&&&b&P")
+                            << QStringList{QStringLiteral("2"), QStringLiteral("&"), QStringLiteral("5")};
+    QTest::newRow("plain and unknown")
+        << QStringLiteral("a&x&") << QStringList{QStringLiteral("a&x&"), QString(), QString()};
+}
+
+void TestPreview::headerAndFooterCodes() {
+    QFETCH(QString, codes);
+    QFETCH(QStringList, parts);
+    QCOMPARE(PagePrinter::expand(codes, QStringLiteral("Мой & сайт"), QStringLiteral("file:///a b.html"), 2,
+                                 5, QDate(2026, 3, 7)),
+             parts);
+}
+
+void TestPreview::printDrawsTheHeaderAndFooter() {
+    const QString page =
+        write(QStringLiteral("print.html"),
+              "<html><head><title>Печатный заголовок</title></head><body><p>тело</p></body></html>");
+    BrowserSurface* b = preview();
+    b->navigate(page);
+    QVERIFY(b->waitForLoad(kLoad));
+    const QString out = m_files->filePath(QStringLiteral("printed.pdf"));
+    h->dialogs().answerExec([out](QDialog* d) {
+        auto* dialog = qobject_cast<QPrintDialog*>(d);
+        if (!dialog) return int(QDialog::Rejected);
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(out);
+        return int(QDialog::Accepted);
+    });
+    auto* printer = h->find<PagePrinter>(QStringLiteral("PagePrinter"));
+    QVERIFY(printer);
+    QSignalSpy finished(printer, &PagePrinter::finished);
+    QVERIFY(h->trigger(QStringLiteral("ToolButton83")));
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 1, kLoad);
+    QVERIFY(finished.first().at(0).toBool());
+    QPdfDocument doc;
+    QCOMPARE(doc.load(out), QPdfDocument::Error::None);
+    QCOMPARE(doc.pageCount(), 1);
+    const QString text = doc.getAllText(0).text();
+    QVERIFY2(text.contains(QStringLiteral("Стр. 1 из 1")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Печатный заголовок")), qPrintable(text));
+    QVERIFY2(text.contains(page), qPrintable(text));
+    QVERIFY2(text.contains(QLocale(QLocale::Russian).toString(QDate::currentDate(), QLocale::ShortFormat)),
+             qPrintable(text));
 }
 
 QTEST_MAIN(TestPreview)

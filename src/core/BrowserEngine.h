@@ -1,5 +1,7 @@
 #pragma once
+#include <QImage>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -39,6 +41,9 @@ public:
     virtual void savePage(const QString& path, bool complete) = 0;
     // Renders the page to PDF bytes (callback gets an empty array on failure).
     virtual void printToPdf(std::function<void(const QByteArray&)> callback) = 0;
+    // Draws each page of a PDF as an image of the given size; false when it cannot be read.
+    virtual bool renderPdf(const QByteArray& pdf, const QSize& size,
+                           const std::function<void(int page, int count, const QImage& image)>& each) = 0;
 };
 
 // The library's entry points (extern "C").

@@ -2,9 +2,11 @@
 // need. Only this library links Qt WebEngine.
 #include "core/BrowserEngine.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfDocument>
 #include <QPointer>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineLoadingInfo>
@@ -94,6 +96,20 @@ public:
         const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                  QMarginsF(19.05, 19.05, 19.05, 19.05), QPageLayout::Millimeter);
         m_page->printToPdf(std::move(callback), layout);
+    }
+
+    bool renderPdf(const QByteArray& pdf, const QSize& size,
+                   const std::function<void(int, int, const QImage&)>& each) override {
+        QBuffer buffer;
+        buffer.setData(pdf);
+        buffer.open(QIODevice::ReadOnly);
+        QPdfDocument doc;
+        doc.load(&buffer);
+        if (doc.status() != QPdfDocument::Status::Ready) return false;
+        const int count = doc.pageCount();
+        for (int i = 0; i < count; ++i)
+            each(i, count, doc.render(i, size));
+        return true;
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "core/Workbench.h"
 #include "platform/AppPaths.h"
 #include "preview/InlineBrowser.h"
+#include "preview/PagePrinter.h"
 #include "preview/PreviewTab.h"
 
 #include <QAction>
@@ -54,6 +55,9 @@ void PreviewModule::install(Workbench& wb) {
         const bool muted = !checked(QStringLiteral("ToolButton58"));
         both([muted](BrowserSurface* b) { b->setAudioMuted(muted); });
     });
+
+    auto* printer = new PagePrinter(wb, tab);
+    add(QStringLiteral("ToolButton83Click"), printer, [tab, printer] { printer->print(tab->browser()); });
 
     add(QString(Ids::InlineBrowserRefresh), inl, [inl] { inl->reload(); });
     add(QStringLiteral("ToolButton36Click"), inl, [inl] { inl->browser()->back(); });
