@@ -6,6 +6,7 @@
 #include "core/BrowserSurface.h"
 #include "core/EditorSurface.h"
 #include "core/Workbench.h"
+#include "documents/UrlDownload.h"
 #include "platform/Codec.h"
 #include "preview/PagePrinter.h"
 #include "preview/PreviewTab.h"
@@ -339,6 +340,13 @@ void TestPreview::offlineModeBlocksRequestsAndAgentIsPagelor() {
     QVERIFY(BrowserSurface::isOffline());
     b->navigate(page);
     QVERIFY(b->waitForLoad(kLoad));
+    QApplication::processEvents();
+    QCOMPARE(server.requests.size(), 0);
+    UrlDownload download;
+    QSignalSpy failed(&download, &UrlDownload::failed);
+    download.start(QUrl(server.url(QStringLiteral("download"))));
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(!download.running());
     QApplication::processEvents();
     QCOMPARE(server.requests.size(), 0);
     offline->trigger();
