@@ -8,6 +8,7 @@
 #include "core/Workbench.h"
 #include "documents/UrlDownload.h"
 #include "platform/Codec.h"
+#include "preview/DesktopShortcut.h"
 #include "preview/PagePrinter.h"
 #include "preview/PreviewTab.h"
 #include "support/AppHarness.h"
@@ -81,6 +82,8 @@ private slots:
     void headerAndFooterCodes_data();
     void headerAndFooterCodes();
     void printDrawsTheHeaderAndFooter();
+    void shortcutFromAPageTitle_data();
+    void shortcutFromAPageTitle();
 
 private:
     BrowserSurface* preview() const { return h->find<BrowserSurface>(QStringLiteral("WebBrowser1Surface")); }
@@ -453,6 +456,39 @@ void TestPreview::printDrawsTheHeaderAndFooter() {
     QVERIFY2(text.contains(page), qPrintable(text));
     QVERIFY2(text.contains(QLocale(QLocale::Russian).toString(QDate::currentDate(), QLocale::ShortFormat)),
              qPrintable(text));
+}
+
+void TestPreview::shortcutFromAPageTitle_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("nameLine");
+    QTest::newRow("plain") << QStringLiteral("Мой сайт") << QStringLiteral("Мой сайт.desktop")
+                           << QStringLiteral("Name=Мой сайт");
+    QTest::newRow("separators and dots")
+        << QStringLiteral("../etc/passwd") << QStringLiteral("etc passwd.desktop")
+        << QStringLiteral("Name=../etc/passwd");
+    QTest::newRow("a newline adds no key")
+        << QStringLiteral("Title\nExec=rm -rf ~") << QStringLiteral("Title Exec=rm -rf ~.desktop")
+        << QStringLiteral("Name=Title\\nExec=rm -rf ~");
+    QTest::newRow("backslash, blank, control")
+        << QStringLiteral(" a\\b\x01") << QStringLiteral("a b.desktop") << QStringLiteral("Name=\\sa\\\\b");
+    QTest::newRow("only dots") << QStringLiteral("...") << QStringLiteral("Страница.desktop")
+                               << QStringLiteral("Name=...");
+}
+
+void TestPreview::shortcutFromAPageTitle() {
+    QFETCH(QString, title);
+    QFETCH(QString, fileName);
+    QFETCH(QString, nameLine);
+    QCOMPARE(DesktopShortcut::fileNameFor(title), fileName);
+    QString error;
+    const QString path =
+        DesktopShortcut::write(m_files->path(), title, QStringLiteral("file:///tmp/a b.html"), &error);
+    QCOMPARE(path, m_files->filePath(fileName));
+    const QStringList lines = QString::fromUtf8(read(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines,
+             QStringList({QStringLiteral("[Desktop Entry]"), QStringLiteral("Type=Link"), nameLine,
+                          QStringLiteral("URL=file:///tmp/a b.html"), QStringLiteral("Icon=text-html")}));
 }
 
 QTEST_MAIN(TestPreview)

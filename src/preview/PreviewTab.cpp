@@ -6,6 +6,7 @@
 #include "core/Workbench.h"
 #include "documents/Documents.h"
 #include "platform/Dialogs.h"
+#include "preview/DesktopShortcut.h"
 #include "preview/PreviewFiles.h"
 
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -156,6 +158,15 @@ void PreviewTab::showPageProperties() {
                              .arg(m_browser->title(), m_addressSection->text())
                              .arg(m_browser->documentMarkup().toUtf8().size());
     m_wb.dialogs().message(text, Dialogs::Icon::Information, QStringLiteral("Свойства страницы"));
+}
+
+void PreviewTab::sendShortcut() {
+    if (!m_browser || !m_browser->hasView() || m_browser->finishedUrl().isEmpty()) return;
+    QString error;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (DesktopShortcut::write(folder, m_browser->title(), m_browser->finishedUrl().toString(), &error)
+            .isEmpty())
+        m_wb.dialogs().message(error, Dialogs::Icon::Error, QStringLiteral("Ошибка"));
 }
 
 void PreviewTab::onProgress(qint64 progress, qint64 max) {

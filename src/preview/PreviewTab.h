@@ -26,6 +26,7 @@ public:
     void findOnPage();                  // N78Click
     void savePageAs();                  // N83Click
     void showPageProperties();          // N80Click
+    void sendShortcut();                // N88Click
 
     // The main status bar's simple-mode text of the last progress report.
     QString progressText() const { return m_progressText; }
