@@ -34,7 +34,7 @@ const QStringList kNotBuiltYet = {
     "N156Click", "N158Click", "N160Click", "N162Click", "N164Click", "N166Click", "N169Click", "N170Click",
     "N171Click", "N172Click", "N182Click", "N183Click", "N185Click", "N186Click", "N188Click",
     "N194Click", "N198Click", "N199Click", "N203Click", "N204Click", "N207Click", "N20Click", "N220Click",
-    "N77Click", "N79Click", "N81Click", "N86Click", "N95Click", "N96Click",
+    "N77Click", "N81Click", "N86Click", "N95Click", "N96Click",
     "NewForTemplate1Click", "Run1Click", "TagHelp1Click", "about1Click", "b1Click",
     "b2Click", "b3Click", "b4Click", "copy2Click", "projectOptions1Click", "u1Click", "u2Click",
     "u3Click", "u4Click",

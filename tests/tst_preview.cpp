@@ -82,6 +82,7 @@ private slots:
     void headerAndFooterCodes_data();
     void headerAndFooterCodes();
     void printDrawsTheHeaderAndFooter();
+    void propertiesDialogs();
     void shortcutFromAPageTitle_data();
     void shortcutFromAPageTitle();
 
@@ -456,6 +457,23 @@ void TestPreview::printDrawsTheHeaderAndFooter() {
     QVERIFY2(text.contains(page), qPrintable(text));
     QVERIFY2(text.contains(QLocale(QLocale::Russian).toString(QDate::currentDate(), QLocale::ShortFormat)),
              qPrintable(text));
+}
+
+void TestPreview::propertiesDialogs() {
+    BrowserSurface* b = preview();
+    const QString page =
+        write(QStringLiteral("props.html"), "<html><head><title>Свойства</title></head></html>");
+    b->navigate(page);
+    QVERIFY(b->waitForLoad(kLoad));
+    QVERIFY(h->trigger(QStringLiteral("N80")));
+    QVERIFY(h->trigger(QStringLiteral("N79")));
+    const QStringList shown = h->dialogs().messages();
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown[0].contains(QStringLiteral("Заголовок: Свойства")) && shown[0].contains(page),
+             qPrintable(shown[0]));
+    QVERIFY2(shown[1].contains(QStringLiteral("Pagelor Browser")) &&
+                 shown[1].contains(QStringLiteral("выключен")),
+             qPrintable(shown[1]));
 }
 
 void TestPreview::shortcutFromAPageTitle_data() {

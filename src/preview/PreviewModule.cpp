@@ -44,6 +44,7 @@ void PreviewModule::install(Workbench& wb) {
     add(QStringLiteral("N83Click"), tab, [tab] { tab->savePageAs(); });
     add(QStringLiteral("N80Click"), tab, [tab] { tab->showPageProperties(); });
     add(QStringLiteral("N88Click"), tab, [tab] { tab->sendShortcut(); });
+    add(QStringLiteral("N79Click"), tab, [tab] { tab->showInternetProperties(); });
     // "Вернуться в редактор" does what its namesake in the text page's menu does.
     add(QStringLiteral("N73Click"), tab, [&wb] {
         if (auto* pages = qobject_cast<QTabWidget*>(wb.widget(QStringLiteral("PageControl1"))))

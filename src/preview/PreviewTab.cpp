@@ -169,6 +169,17 @@ void PreviewTab::sendShortcut() {
         m_wb.dialogs().message(error, Dialogs::Icon::Error, QStringLiteral("Ошибка"));
 }
 
+void PreviewTab::showInternetProperties() {
+    // There are no system Internet options here: what the program's browsers use.
+    const QString text =
+        QStringLiteral("Агент пользователя: Pagelor Browser\n"
+                       "Кодировка по умолчанию: windows-1251\n"
+                       "Изображения, видео и фоновые звуки загружаются\n"
+                       "Автономный режим: %1")
+            .arg(BrowserSurface::isOffline() ? QStringLiteral("включен") : QStringLiteral("выключен"));
+    m_wb.dialogs().message(text, Dialogs::Icon::Information, QStringLiteral("Свойства интернета"));
+}
+
 void PreviewTab::onProgress(qint64 progress, qint64 max) {
     if (progress > 0)
         m_progressText = QStringLiteral("Прочитано %1 Kбайт из %2").arg(progress / 1024).arg(max / 1024);

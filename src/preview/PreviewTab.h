@@ -27,6 +27,7 @@ public:
     void savePageAs();                  // N83Click
     void showPageProperties();          // N80Click
     void sendShortcut();                // N88Click
+    void showInternetProperties();      // N79Click
 
     // The main status bar's simple-mode text of the last progress report.
     QString progressText() const { return m_progressText; }
