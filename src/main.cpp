@@ -4,6 +4,7 @@
 #include "app/FirstPaintWatch.h"
 #include "app/MainWindow.h"
 #include "app/SplashScreen.h"
+#include "core/BrowserSurface.h"
 #include "launcher/Opendock.h"
 #include "platform/Dialogs.h"
 #include "platform/InstanceLock.h"
@@ -22,11 +23,6 @@
 #include <unistd.h>
 
 namespace {
-// The web engine refuses to run as root unless its sandbox is off.
-void prepareWebEngine() {
-    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-}
-
 void loadTranslations(QApplication& app) {
     auto* qt = new QTranslator(&app);
     if (qt->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -41,7 +37,7 @@ double nowMs() {
 } // namespace
 
 int main(int argc, char** argv) {
-    prepareWebEngine();
+    BrowserSurface::prepareEngine();
     if (OpendockVersion() < 1) return 1; // linked at load time from Data/
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);

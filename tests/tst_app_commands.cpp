@@ -33,11 +33,8 @@ const QStringList kNotBuiltYet = {
     "N122Click", "N130Click",
     "N156Click", "N158Click", "N160Click", "N162Click", "N164Click", "N166Click", "N169Click", "N170Click",
     "N171Click", "N172Click", "N182Click", "N183Click", "N185Click", "N186Click", "N188Click",
-    "N207Click", "N20Click",
-    "N66Click", "N67Click", "N68Click", "N69Click", "N73Click", "N75Click", "N77Click", "N78Click",
-    "N79Click", "N80Click", "N81Click", "N83Click", "N84Click", "N86Click", "N88Click", "N96Click",
-    "NewForTemplate1Click", "OfflineMode1Click", "TagHelp1Click", "about1Click",
-    "check1Click", "projectOptions1Click",
+    "N207Click", "N20Click", "N77Click", "N81Click", "N86Click", "N96Click",
+    "NewForTemplate1Click", "TagHelp1Click", "about1Click", "projectOptions1Click",
     // Library lists and file browser
     "MenuItem1Click", "MenuItem2Click", "MenuItem5Click", "MenuItem6Click", "MenuItem8Click", "MenuItem9Click",
     "MenuItem10Click", "MenuItem13Click", "MenuItem15Click", "MenuItem16Click", "MenuItem18Click",
@@ -45,9 +42,6 @@ const QStringList kNotBuiltYet = {
     "MenuItem26Click", "MenuItem28Click", "MenuItem29Click", "MenuItem30Click", "MenuItem32Click",
     "MenuItem33Click", "MenuItem34Click", "MenuItem36Click", "MenuItem37Click", "MenuItem41Click",
     "MenuItem42Click", "MenuItem44Click", "MenuItem46Click", "MenuItem48Click",
-    // Buttons of the preview page and the inline browser
-    "ToolButton36Click", "ToolButton58Click", "ToolButton60Click", "ToolButton61Click", "ToolButton62Click",
-    "ToolButton64Click", "ToolButton66Click", "ToolButton83Click",
 };
 // clang-format on
 
@@ -230,7 +224,7 @@ void TestAppCommands::tablesAndRegistryAgree() {
         QVERIFY2(!commands.isEnabled(commands.commandOf(a)), qPrintable(a->objectName()));
     }
     for (const ToolBarTable::Button& b : ToolBarTable::buttons()) {
-        if (b.separator || ToolBarTable::previewBars().contains(QString::fromLatin1(b.bar))) continue;
+        if (b.separator) continue;
         CommandButton* btn = button(h, b.name);
         QVERIFY2(btn, b.name);
         if (b.menuOnly) {

@@ -332,8 +332,10 @@ private slots:
         QCOMPARE(h->editor().caretColumn(), 2);
     }
 
-    // Typing and deleting in the editor count as changes: status panels and the preview timer.
+    // Typing and deleting in the editor count as changes: status panels and the preview timer
+    // (which runs while the inline browser is shown).
     void typingIsAChange() {
+        h->widget(QStringLiteral("Panel1"))->show();
         h->form().activateWindow();
         h->editor().widget()->setFocus();
         QVERIFY(QTest::qWaitForWindowActive(&h->form()));
@@ -352,9 +354,11 @@ private slots:
     }
 
     void changeStartsThePreviewTimer() {
+        h->widget(QStringLiteral("Panel1"))->show();
         h->form().previewTimer()->stop();
         h->editor().replaceSelection(QStringLiteral("x"));
         QVERIFY(h->form().previewTimer()->isActive());
+        h->form().previewTimer()->stop();
     }
 };
 

@@ -18,6 +18,14 @@
 
 using namespace DocumentsTest;
 
+namespace {
+// The preview's own handlers go with it, so stand-ins can record the order they run in.
+void dropPreview(AppHarness& h) {
+    for (const char* owner : {"PreviewTab", "InlineBrowser"})
+        delete h.findObject(QString::fromLatin1(owner));
+}
+} // namespace
+
 class TestDocumentsKinds : public QObject, public DocumentsFixture {
     Q_OBJECT
 
@@ -274,6 +282,7 @@ void TestDocumentsKinds::refreshSyntax() {
     QStringList steps;
     QObject stepsOwner;   // the stand-ins go with this test
     QStringList standIns; // the preview's handlers that are built run as they are
+    dropPreview(*h);
     for (const char* hook : {"PreviewShowPageText", "TextViewFromPreview", "InlineBrowserRefresh"})
         if (!h->wb().commands().has(QString::fromLatin1(hook))) {
             standIns << QString::fromLatin1(hook);
@@ -319,6 +328,7 @@ void TestDocumentsKinds::refreshText() {
     QStringList steps;
     QObject stepsOwner;   // the stand-ins go with this test
     QStringList standIns; // the preview's handlers that are built run as they are
+    dropPreview(*h);
     for (const char* hook : {"PreviewShowPageText", "TextViewFromPreview", "InlineBrowserRefresh"})
         if (!h->wb().commands().has(QString::fromLatin1(hook))) {
             standIns << QString::fromLatin1(hook);

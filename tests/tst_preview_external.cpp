@@ -278,7 +278,15 @@ void TestPreviewExternal::viewSourceLoadsThePreviewsPage() {
     fake.saves = preview != 1;
     fake.address =
         preview == 3 ? QUrl::fromLocalFile(doc).toString() : QStringLiteral("http://127.0.0.1:1/other");
-    if (preview) fake.install(h.wb());
+    if (preview) {
+        fake.install(h.wb());
+    } else {
+        // A preview that cannot show a page (no web engine here).
+        Workbench::Hooks& hooks = h.wb().hooks();
+        hooks.previewSavePage.clear();
+        hooks.previewShowFile.clear();
+        hooks.previewPageText.clear();
+    }
     auto* pages = h.find<QTabWidget>(QStringLiteral("PageControl1"));
     pages->setCurrentIndex(2);
     QVERIFY(h.trigger(QStringLiteral("HTML3")));

@@ -184,7 +184,9 @@ void MainWindow::buildLayout() {
     // Editor with the inline browser.
     auto* split3 = named(new QSplitter(Qt::Vertical, toolsSplit), "Splitter3");
     auto* browserPanel = named(new QWidget(split3), "Panel1");
-    vbox(browserPanel);
+    auto* inlineBar = named(new QToolBar(browserPanel), "JvToolBar3");
+    inlineBar->setIconSize(QSize(16, 16));
+    vbox(browserPanel)->addWidget(inlineBar);
     browserPanel->resize(434, 110);
     browserPanel->hide();
     m_editor = new EditorSurface(split3);
@@ -265,8 +267,10 @@ void MainWindow::buildLayout() {
     split2->setSizes({536, 220});
     split2->setCollapsible(0, false);
 
-    // "Предварительный просмотр": the preview subsystem puts its browser here.
-    vbox(preview);
+    // "Предварительный просмотр": the preview subsystem puts its browser below the bar.
+    auto* previewBar = named(new QToolBar(preview), "ToolBarPreview");
+    previewBar->setIconSize(QSize(16, 16));
+    vbox(preview)->addWidget(previewBar);
     // "Текст": the page's plain text.
     auto* memoText = named(new QPlainTextEdit(textPage), "MemoText");
     memoText->setReadOnly(true);
@@ -282,7 +286,4 @@ void MainWindow::buildLayout() {
     }
     connect(m_editor, &EditorSurface::statusChanged, this, &MainWindow::updateEditorStatus);
     connect(m_editor, &EditorSurface::keyReleased, this, &MainWindow::onEditorKeyReleased);
-    connect(m_editor, &EditorSurface::changed, this, [this] {
-        if (m_timer3) m_timer3->start(); // Memo1Change
-    });
 }

@@ -161,7 +161,6 @@ void MainWindow::buildToolBars() {
     QHash<QString, QToolBar*> bars;
     for (const ToolBarTable::Button& b : ToolBarTable::buttons()) {
         const QString barName = str(b.bar);
-        if (ToolBarTable::previewBars().contains(barName)) continue;
         auto found = bars.constFind(barName);
         if (found == bars.constEnd()) found = bars.insert(barName, qobject_cast<QToolBar*>(widget(barName)));
         QToolBar* bar = found.value();

@@ -147,11 +147,6 @@ const QVector<Button>& buttons() {
     return table;
 }
 
-const QStringList& previewBars() {
-    static const QStringList bars = {QStringLiteral("ToolBarPreview"), QStringLiteral("JvToolBar3")};
-    return bars;
-}
-
 QString ownHandler(const Button& b) {
     if (b.separator || b.menuOnly || *b.item) return {};
     return QString::fromLatin1(b.name) + QStringLiteral("Click");

@@ -27,9 +27,6 @@ struct Button {
 };
 
 const QVector<Button>& buttons();
-// The bars of the preview page and the inline browser: the preview brings them, and their
-// buttons wait for it.
-const QStringList& previewBars();
 
 // The handler of a button with a command of its own (name + "Click"); "" for one that shows a
 // menu item's command or only opens a menu.

@@ -79,9 +79,19 @@ EditorSurface::EditorSurface(QWidget* parent, const QString& name, bool mainEdit
     setHighlighter(Highlighter::HTML);
 
     connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-        if (updated & S::SC_UPDATE_CONTENT) emit changed();
+        if (!(updated & S::SC_UPDATE_CONTENT)) return;
+        emit changed();
+        // Styling and markers report content too; a key that deleted text changed the length.
+        const long length = m_sci->SendScintilla(S::SCI_GETLENGTH);
+        if (length == m_knownLength) return;
+        m_knownLength = length;
+        if (m_updateDepth == 0 && m_sci->SendScintilla(S::SCI_GETUNDOCOLLECTION)) emit textEdited();
     });
-    connect(m_sci, &QsciScintillaBase::SCN_CHARADDED, this, [this](int) { emit changed(); });
+    connect(m_sci, &QsciScintillaBase::SCN_CHARADDED, this, [this](int) {
+        emit changed();
+        m_knownLength = m_sci->SendScintilla(S::SCI_GETLENGTH);
+        emit textEdited();
+    });
     connect(m_sci, &QsciScintilla::cursorPositionChanged, this, [this] {
         if (m_updateDepth == 0) emit statusChanged();
     });
@@ -225,7 +235,8 @@ void EditorSurface::listChange(const std::function<void()>& change) {
     const bool ro = m_sci->isReadOnly();
     if (ro) m_sci->setReadOnly(false);
     ++m_updateDepth;
-    if (m_userCommandDepth > 0) {
+    const bool edit = m_userCommandDepth > 0;
+    if (edit) {
         // Collected into the command's undo step; the savepoint stays, so the flag is set.
         change();
     } else {
@@ -245,7 +256,7 @@ void EditorSurface::listChange(const std::function<void()>& change) {
     else
         setCaret(qMin(cl, qMax(0, int(m_sci->SendScintilla(S::SCI_GETLINECOUNT)) - 1)), cc);
     --m_updateDepth;
-    notifyChanged();
+    notifyChanged(edit);
 }
 
 void EditorSurface::insertLine(int index, const QString& text) {
@@ -335,7 +346,7 @@ void EditorSurface::setTextUtf8(const QByteArray& utf8) {
     m_sci->SendScintilla(S::SCI_GOTOPOS, 0L);
     if (ro) m_sci->setReadOnly(true);
     --m_updateDepth;
-    notifyChanged();
+    notifyChanged(false);
 }
 
 QByteArray EditorSurface::textUtf8() const {
@@ -405,8 +416,10 @@ void EditorSurface::ensureCaretVisible() {
 
 // ---------- editing
 
-void EditorSurface::notifyChanged() {
+void EditorSurface::notifyChanged(bool edit) {
     emit changed();
+    m_knownLength = m_sci->SendScintilla(S::SCI_GETLENGTH);
+    if (edit) emit textEdited();
     if (m_updateDepth == 0) emit statusChanged();
 }
 

@@ -138,7 +138,10 @@ public:
     static QString highlighterName(Highlighter kind);
 
 signals:
-    void changed();       // the text changed
+    void changed(); // the text changed
+    // The text itself changed by an edit (typing, a command, undo): not a load, styling or
+    // markers.
+    void textEdited();
     void statusChanged(); // caret moved, text changed, mode changed
     void keyReleased(int key);
 
@@ -148,7 +151,8 @@ protected:
 private:
     QString rangeText(long start, long end) const;
     void listChange(const std::function<void()>& change);
-    void notifyChanged();
+    // After a change of the text; edit is false for a load.
+    void notifyChanged(bool edit = true);
     void installLexer();
     void applyFontToStyles();
     void applyTokenColors();
@@ -164,6 +168,7 @@ private:
     int m_fontPixels = 13;
     bool m_modifiedOverride = false; // set when a line-list change emptied the undo buffer
     int m_updateDepth = 0;
+    long m_knownLength = 0; // of the text at the last change seen: styling keeps it
     int m_userCommandDepth = 0;
     bool m_beyondEof = false;
     bool m_doubleClickLine = false;

@@ -1,4 +1,5 @@
 #include "documents/UrlDownload.h"
+#include "core/BrowserSurface.h"
 
 #include "platform/AppPaths.h"
 
@@ -67,6 +68,11 @@ void UrlDownload::start(const QUrl& url) {
     stop();
     m_url = url;
     m_received = 0;
+    // "Автономный режим" holds for the download as for the browsers.
+    if (BrowserSurface::isOffline()) {
+        emit failed(url, QStringLiteral("включен автономный режим"));
+        return;
+    }
     // The program's scratch folder, not /tmp, which may be memory.
     const QString folder = AppPaths::writableFile(QStringLiteral("Temp/"));
     QDir().mkpath(folder);

@@ -38,9 +38,11 @@ QString TextView::plainTextOf(const QString& html) {
 
 QString TextView::pageText(const QString& fallbackFile) const {
     auto& hooks = m_wb.hooks();
+    // Until the preview has shown a page, the text comes from the markup itself.
     if (hooks.previewPageText) {
+        const QString shown = hooks.previewPageText();
         static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
-        return hooks.previewPageText().split(breaks).join(QStringLiteral("\r\n"));
+        if (!shown.isEmpty()) return shown.split(breaks).join(QStringLiteral("\r\n"));
     }
     LoadedDocument page;
     QString error;
