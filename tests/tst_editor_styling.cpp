@@ -129,6 +129,23 @@ private slots:
         compareWithWholePass();
     }
 
+    void anEditThatChangesWhatFollowsRestylesTheWindowAtOnce() {
+        m_ed->setText(page());
+        waitUntilStyled();
+        m_ed->setCaret(10, 0);
+        m_ed->replaceSelection(QStringLiteral("<!--"));
+        // Only the edited line is painted, as after a key.
+        const long at = sci()->SendScintilla(S::SCI_POSITIONFROMLINE, 10L);
+        const int y = int(sci()->SendScintilla(S::SCI_POINTYFROMPOSITION, 0UL, at));
+        const int h = int(sci()->SendScintilla(S::SCI_TEXTHEIGHT, 10L));
+        sci()->viewport()->repaint(QRect(0, y, sci()->viewport()->width(), h));
+        // Lines further down the window are a comment now, before the background looks at them.
+        const long below = sci()->SendScintilla(S::SCI_POSITIONFROMLINE, 15L);
+        QCOMPARE(sci()->SendScintilla(S::SCI_GETSTYLEAT, below), long(QsciLexerHTML::HTMLComment));
+        waitUntilStyled();
+        compareWithWholePass();
+    }
+
     void aLongLineIsStyledWholeOnLoad() {
         // One line of 600 KB: styled before anything lays it out.
         QString line;

@@ -219,23 +219,33 @@ void BackgroundStyler::step() {
 
 void BackgroundStyler::textReplaced() {
     sync();
-    styleShown(true);
+    styleShown(true, m_sci->SendScintilla(S::SCI_GETLENGTH));
 }
 
-void BackgroundStyler::beforePaint() {
+void BackgroundStyler::beforePaint(int bottom) {
     sync();
-    styleShown(false);
+    const long height = std::max(1L, m_sci->SendScintilla(S::SCI_TEXTHEIGHT, 0L));
+    const long line = m_sci->SendScintilla(
+        S::SCI_DOCLINEFROMVISIBLE, m_sci->SendScintilla(S::SCI_GETFIRSTVISIBLELINE) + bottom / height);
+    styleShown(false, lineStart(line + 1));
 }
 
-void BackgroundStyler::styleShown(bool anyCost) {
+// What the window shows. Near the text styled in order, that styling goes on, as the component
+// would: down to the painted part's end, and on to the window's end when the lexer leaves that
+// part in another state than before.
+void BackgroundStyler::styleShown(bool anyCost, long paintedEnd) {
     const long length = m_sci->SendScintilla(S::SCI_GETLENGTH);
     if (!lexing() || m_exact >= length) return;
     long shownStart = 0;
     const long shownEnd = visibleRange(&shownStart);
-    if (shownEnd <= m_exact) return;
+    if (shownEnd <= m_exact || paintedEnd <= m_exact) return;
     const long from = lineStart(m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, m_exact));
     if (anyCost || shownEnd - from <= long(m_bytesPerMs * kPaintBudgetMs)) {
-        m_exact = style(from, shownEnd);
+        long stopped = style(from, std::clamp(paintedEnd, from + 1, shownEnd));
+        const long lastLine = m_sci->SendScintilla(S::SCI_LINEFROMPOSITION, stopped - 1);
+        if (stopped < shownEnd && (m_changedStyle >= lineStart(lastLine) || m_changedState >= lastLine))
+            stopped = style(stopped, shownEnd);
+        m_exact = stopped;
         m_trusted = std::max(m_trusted, m_exact);
         dropStaleGuesses();
     } else {

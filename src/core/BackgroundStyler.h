@@ -26,8 +26,8 @@ public:
     // A new text was loaded: the lines the window shows are styled now, long lines whole, so
     // they are laid out once; the rest follows in the background.
     void textReplaced();
-    // The window is about to paint.
-    void beforePaint();
+    // The window is about to paint down to this height (in pixels from the top of the text).
+    void beforePaint(int bottom);
     // From the component's notices before an insertion or a deletion.
     void textChanging(bool insertion, long position, long length);
     // From the component's notices while this object styles.
@@ -47,7 +47,7 @@ private:
     void sync();
     void step();
     void schedule();
-    void styleShown(bool anyCost);
+    void styleShown(bool anyCost, long paintedEnd);
     long style(long start, long end);
     void hold();
     void guessed(long start, long end);

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleEvent>
+#include <QPaintEvent>
 
 namespace {
 constexpr long kChangeReports =
@@ -35,7 +36,7 @@ void EditorWidget::textReplaced() {
 }
 
 void EditorWidget::paintEvent(QPaintEvent* event) {
-    m_styler->beforePaint();
+    m_styler->beforePaint(event->rect().bottom());
     QsciScintilla::paintEvent(event);
 }
 
