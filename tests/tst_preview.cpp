@@ -6,6 +6,7 @@
 #include "core/BrowserSurface.h"
 #include "core/EditorSurface.h"
 #include "core/Workbench.h"
+#include "documents/Documents.h"
 #include "documents/UrlDownload.h"
 #include "platform/Codec.h"
 #include "preview/DesktopShortcut.h"
@@ -495,6 +496,10 @@ void TestPreview::pageEncoding_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("body");
     QTest::newRow("windows-1251, no charset") << Codec::encode1251(page({})) << title << body;
+    // The program's new page: its title alone is too little text for Chromium's detector,
+    // which took it for CJK.
+    QTest::newRow("windows-1251, the new page")
+        << Codec::joinLines1251(Documents::defaultPage(title)) << title << QString();
     QTest::newRow("utf-8, no charset") << page({}).toUtf8() << title << body;
     QTest::newRow("utf-8 with a BOM") << QByteArray("\xEF\xBB\xBF" + page({}).toUtf8()) << title << body;
     QTest::newRow("koi8-r in a META charset")
@@ -527,8 +532,9 @@ void TestPreview::pageEncoding() {
         const QString text = b->documentText();
         QVERIFY2(b->title().contains(title), qPrintable(b->title()));
         QVERIFY2(text.contains(body), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("script")) && text.contains(QStringLiteral("picture")),
-                 qPrintable(text));
+        if (bytes.contains("rel.js"))
+            QVERIFY2(text.contains(QStringLiteral("script")) && text.contains(QStringLiteral("picture")),
+                     qPrintable(text));
     }
 }
 
