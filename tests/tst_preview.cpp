@@ -6,6 +6,7 @@
 #include "core/BrowserSurface.h"
 #include "core/EditorSurface.h"
 #include "core/Workbench.h"
+#include "documents/Documents.h"
 #include "documents/UrlDownload.h"
 #include "platform/Codec.h"
 #include "preview/DesktopShortcut.h"
@@ -15,12 +16,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -83,6 +86,8 @@ private slots:
     void headerAndFooterCodes();
     void printDrawsTheHeaderAndFooter();
     void propertiesDialogs();
+    void pageEncoding_data();
+    void pageEncoding();
     void shortcutFromAPageTitle_data();
     void shortcutFromAPageTitle();
 
@@ -474,6 +479,63 @@ void TestPreview::propertiesDialogs() {
     QVERIFY2(shown[1].contains(QStringLiteral("Pagelor Browser")) &&
                  shown[1].contains(QStringLiteral("выключен")),
              qPrintable(shown[1]));
+}
+
+void TestPreview::pageEncoding_data() {
+    const QString title = QStringLiteral("Страница");
+    const QString body = QStringLiteral("Привет, мир: ёЁ");
+    // A relative script and picture add to the text when they load.
+    auto page = [&](const QString& head) {
+        return QStringLiteral(
+                   "<html><head>%1<title>%2</title><script src=\"rel.js\"></script></head>"
+                   "<body><p>%3</p><img src=\"pics/rel.png\" onload=\"document.body.append('picture')\">"
+                   "</body></html>")
+            .arg(head, title, body);
+    };
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("windows-1251, no charset") << Codec::encode1251(page({})) << title << body;
+    // The program's new page: its title alone is too little text for Chromium's detector,
+    // which took it for CJK.
+    QTest::newRow("windows-1251, the new page")
+        << Codec::joinLines1251(Documents::defaultPage(title)) << title << QString();
+    QTest::newRow("utf-8, no charset") << page({}).toUtf8() << title << body;
+    QTest::newRow("utf-8 with a BOM") << QByteArray("\xEF\xBB\xBF" + page({}).toUtf8()) << title << body;
+    QTest::newRow("koi8-r in a META charset")
+        << QByteArray(QStringEncoder("KOI8-R").encode(page(
+               QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=koi8-r\">"))))
+        << title << body;
+    QTest::newRow("utf-8 in a META charset, bytes not utf-8")
+        << Codec::encode1251(page(QStringLiteral("<META charset=\"utf-8\">")))
+        << QString(QChar::ReplacementCharacter) << QString(QChar::ReplacementCharacter);
+}
+
+// Pages that name no charset are Windows-1251 unless they are valid UTF-8; what a page
+// declares wins. The address stays the file, and relative files still load.
+void TestPreview::pageEncoding() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, title);
+    QFETCH(QString, body);
+    QVERIFY(QDir(m_files->path()).mkpath(QStringLiteral("pics")));
+    write(QStringLiteral("rel.js"), "document.addEventListener('DOMContentLoaded', () => "
+                                    "document.body.append('script'));");
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(m_files->filePath(QStringLiteral("pics/rel.png"))));
+    const QString path = write(QStringLiteral("страница.html"), bytes);
+    for (BrowserSurface* b : {preview(), inlineBrowser()}) {
+        b->navigate(path);
+        QVERIFY(b->waitForLoad(kLoad));
+        QCOMPARE(b->finishedUrl(), QUrl::fromLocalFile(path));
+        QCOMPARE(b->addressText(), path);
+        const QString text = b->documentText();
+        QVERIFY2(b->title().contains(title), qPrintable(b->title()));
+        QVERIFY2(text.contains(body), qPrintable(text));
+        if (bytes.contains("rel.js"))
+            QVERIFY2(text.contains(QStringLiteral("script")) && text.contains(QStringLiteral("picture")),
+                     qPrintable(text));
+    }
 }
 
 void TestPreview::shortcutFromAPageTitle_data() {
