@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
@@ -27,9 +28,20 @@ void fix(QDialog* dialog, QSize design) {
     centreOnScreen(dialog);
 }
 
+void fixToLayout(QWidget* dialog) {
+    if (QLayout* l = dialog->layout()) l->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 void centreOnScreen(QWidget* window) {
-    QScreen* s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (s) window->move(s->availableGeometry().center() - window->rect().center());
+    // On the screen of the window that owns it.
+    QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    QScreen* s = owner ? owner->screen() : window->screen();
+    if (!s) s = QGuiApplication::primaryScreen();
+    if (!s) return;
+    window->adjustSize();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(s->availableGeometry().center());
+    window->move(frame.topLeft());
 }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, bool isDefault) {

@@ -18,6 +18,9 @@ void setUp(QDialog* dialog, const QString& name, const QString& caption);
 // Fixed at the design size, or larger where another font or scale factor needs the room; centred
 // on the screen.
 void fix(QDialog* dialog, QSize design);
+// Fixed at the size its layout asks for.
+void fixToLayout(QWidget* dialog);
+// Centred on the screen of the window that owns it.
 void centreOnScreen(QWidget* window);
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, bool isDefault = false);

@@ -4,7 +4,7 @@
 #include "core/Workbench.h"
 #include "insert/Primitives.h"
 #include "insert/TextTools.h"
-#include "insert/dialogs/DialogPlacement.h"
+#include "insert/dialogs/DialogFrame.h"
 #include "insert/dialogs/PictureFiles.h"
 #include "platform/Dialogs.h"
 
@@ -202,26 +202,11 @@ void ImageDialog::build() {
     previewColumn->addStretch();
     columns->addLayout(previewColumn);
 
-    auto* buttons = new QHBoxLayout;
-    auto* help = new QToolButton(this);
-    help->setObjectName(QStringLiteral("SpeedButton2"));
-    help->setIcon(Icons::get(QStringLiteral("help-browser")));
-    help->setToolTip(QStringLiteral("Справка"));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Button1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
-    cancel->setObjectName(QStringLiteral("Button2"));
-    cancel->setAutoDefault(false);
-    buttons->addWidget(help);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-
     auto* all = new QVBoxLayout(this);
     all->addLayout(columns);
-    all->addLayout(buttons);
-    DialogPlacement::fixToLayout(this);
+    const auto [help, ok, cancel] = DialogFrame::okCancelRow(this, all, QStringLiteral("SpeedButton2"));
+    cancel->setAutoDefault(false); // Enter presses OK wherever the focus is
+    DialogFrame::fixToLayout(this);
 
     // Ticked or unticked by the user or by a command, the boxes keep their fields in step.
     connect(m_sizes, &QCheckBox::toggled, this, [this](bool on) {
@@ -259,7 +244,7 @@ void ImageDialog::setUsedAsLink(bool on) {
 
 void ImageDialog::run() {
     build();
-    DialogPlacement::centreOnScreen(this);
+    DialogFrame::centreOnScreen(this);
     m_wb.dialogs().exec(this);
 }
 

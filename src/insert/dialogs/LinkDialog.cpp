@@ -4,7 +4,7 @@
 #include "core/Workbench.h"
 #include "insert/Primitives.h"
 #include "insert/TextTools.h"
-#include "insert/dialogs/DialogPlacement.h"
+#include "insert/dialogs/DialogFrame.h"
 #include "platform/Dialogs.h"
 
 #include <QFileInfo>
@@ -76,24 +76,12 @@ void LinkDialog::build() {
     pathRow->addStretch();
     grid->addWidget(pathKind, 5, 0, 1, 2);
 
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Button1"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
-    cancel->setObjectName(QStringLiteral("Button2"));
-    cancel->setAutoDefault(false);
-    auto* help = new QToolButton(this);
-    help->setObjectName(QStringLiteral("SpeedButton7"));
-    help->setAutoRaise(true);
-    help->setIcon(Icons::get(QStringLiteral("help-browser")));
-    help->setToolTip(QStringLiteral("Справка"));
-    buttons->addWidget(help);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = new QVBoxLayout;
+    const auto [help, ok, cancel] = DialogFrame::okCancelRow(this, buttons, QStringLiteral("SpeedButton7"));
+    cancel->setAutoDefault(false);      // Enter presses OK wherever the focus is
+    QWidget::setTabOrder(cancel, help); // the help button comes last here
     grid->addLayout(buttons, 6, 0, 1, 2);
-    DialogPlacement::fixToLayout(this);
+    DialogFrame::fixToLayout(this);
 
     // A rule runs when its kind becomes selected; a command runs it also when it already was.
     const std::pair<QRadioButton*, AddressKind> rules[] = {
@@ -136,7 +124,7 @@ void LinkDialog::selectAddressKind(AddressKind kind) {
 
 void LinkDialog::run() {
     build();
-    DialogPlacement::centreOnScreen(this);
+    DialogFrame::centreOnScreen(this);
     m_wb.dialogs().exec(this);
 }
 
