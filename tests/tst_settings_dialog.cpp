@@ -9,6 +9,8 @@
 #include "core/Workbench.h"
 #include "platform/Codec.h"
 #include "platform/Registry.h"
+#include "settings/MenuSheet.h"
+#include "settings/SettingsDialog.h"
 #include "settings/SettingsStore.h"
 #include "support/AppHarness.h"
 #include "support/EnvGuard.h"
@@ -29,6 +31,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -543,12 +546,17 @@ void TestSettingsDialog::tokenColours() {
     QCOMPARE(ed.tokenColor(Token::String), QColor(0, 0, 0x80));
     QCOMPARE(ed.highlighter(), EditorSurface::Highlighter::PHP);
 
+    // The preview is made with its page, in the colours and language of the moment.
+    QVERIFY(!options()->findChild<EditorSurface*>());
+    EditorSurface* sample = qobject_cast<SettingsDialog*>(options())->preview();
+    QVERIFY(sample);
+    QCOMPARE(sample->tokenColor(Token::String), QColor(0, 0, 0x80));
+    QCOMPARE(sample->highlighter(), EditorSurface::Highlighter::PHP);
     // A comment colour reaches the editor at once and the preview within the tick.
     h.dialogs().answerColor(QColor(0x12, 0x34, 0x56));
     opt<ColorButton>(CommentColour)->chooseOther();
     QCOMPARE(ed.tokenColor(Token::Comment), QColor(0x12, 0x34, 0x56));
-    QTRY_COMPARE_WITH_TIMEOUT(options()->findChild<EditorSurface*>()->tokenColor(Token::Comment),
-                              QColor(0x12, 0x34, 0x56), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(sample->tokenColor(Token::Comment), QColor(0x12, 0x34, 0x56), 1000);
 
     // "Без цвета" and "Автоматически" keep their own values for the file.
     opt<ColorButton>(NumberColour)->pickNone();
@@ -637,15 +645,24 @@ void TestSettingsDialog::schemeFiles() {
         QCOMPARE(msgs, QStringList{QStringLiteral("Ошибка в цветовой схеме %1: %2")
                                        .arg(h.path("Data/Color Schemes/A.hcs"), message)});
     // The painter is always given; lines before an error keep their colours.
-    QVERIFY(h.widget("JvMainMenu1")->styleSheet().contains(QStringLiteral("QMenu::separator")));
+    // Menus take the painter when they open, submenus included.
+    QVERIFY(MenuSheet::pending(h.widget("JvMainMenu1")).contains(QStringLiteral("QMenu::separator")));
+    for (const char* name : {"FileMenu", "Create1", "JvPopupMenu9"}) {
+        QMenu* menu = h.form().findMenu(QString::fromLatin1(name));
+        QVERIFY2(menu, name);
+        QVERIFY(!menu->styleSheet().contains(QStringLiteral("QMenu::separator")));
+        menu->popup(QPoint(0, 0));
+        QVERIFY2(menu->styleSheet().contains(QStringLiteral("QMenu::separator")), name);
+        menu->hide();
+    }
     const QString caption = h.widget("PanelScriptsCaption")->styleSheet();
     QCOMPARE(caption.contains(QStringLiteral("qlineargradient")), captionPainted);
     QCOMPARE(h.widget("PanelToolsCaption")->styleSheet(),
              caption.isEmpty()
                  ? QString()
                  : QString(caption).replace(QStringLiteral("PanelScripts"), QStringLiteral("PanelTools")));
-    QCOMPARE(h.widget("JvNavigationPane1")->styleSheet().contains(QStringLiteral("QTabBar::tab")),
-             panePainted);
+    auto* pane = qobject_cast<QTabWidget*>(h.widget("JvNavigationPane1"));
+    QCOMPARE(pane->tabBar()->styleSheet().contains(QStringLiteral("QTabBar::tab")), panePainted);
     h.stop();
     QVERIFY(h.readFile("Settings.ini").contains("Scheme=0\r\n"));
 }

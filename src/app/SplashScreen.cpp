@@ -19,6 +19,8 @@ SplashScreen::SplashScreen(bool visible)
     m_label->setAlignment(Qt::AlignCenter);
     QFont f(QStringLiteral("Century Gothic"));
     f.setPixelSize(13);
+    // Without the family, fontconfig's fallback search would cost more than the whole splash.
+    QFont::insertSubstitutions(f.family(), {QStringLiteral("URW Gothic"), QGuiApplication::font().family()});
     m_label->setFont(f);
     m_label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     m_bar = new QProgressBar(this);
@@ -31,40 +33,63 @@ SplashScreen::SplashScreen(bool visible)
     if (m_visible) {
         show();
         repaint();
+        m_shown.start();
     }
 }
 
 void SplashScreen::paintEvent(QPaintEvent*) {
-    // The picture: a quiet gradient with the product name.
-    QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
+    // Drawn once: each step repaints only the text and the bar over it.
+    if (m_picture.isNull()) m_picture = picture(size(), devicePixelRatioF());
+    QPainter(this).drawPixmap(0, 0, m_picture);
+}
+
+QPixmap SplashScreen::picture(QSize size, qreal ratio) {
+    // A quiet gradient with the product name.
+    QPixmap pm(size * ratio);
+    pm.setDevicePixelRatio(ratio);
+    QPainter p(&pm);
+    const QRect r(QPoint(0, 0), size);
+    QLinearGradient g(0, 0, 0, size.height());
     g.setColorAt(0, QColor(28, 76, 140));
     g.setColorAt(1, QColor(10, 30, 60));
-    p.fillRect(rect(), g);
+    p.fillRect(r, g);
     p.setPen(QColor(255, 255, 255));
-    QFont title(QStringLiteral("Sans Serif"));
+    QFont title = QGuiApplication::font();
     title.setPixelSize(40);
     title.setBold(true);
     p.setFont(title);
-    p.drawText(QRect(0, 50, width(), 60), Qt::AlignCenter, QStringLiteral("Pagelor"));
-    QFont sub;
+    p.drawText(QRect(0, 50, size.width(), 60), Qt::AlignCenter, QStringLiteral("Pagelor"));
+    QFont sub = QGuiApplication::font();
     sub.setPixelSize(12);
     p.setFont(sub);
     p.setPen(QColor(190, 210, 240));
-    p.drawText(QRect(0, 110, width(), 20), Qt::AlignCenter, QStringLiteral("редактор веб-страниц"));
+    p.drawText(QRect(0, 110, size.width(), 20), Qt::AlignCenter, QStringLiteral("редактор веб-страниц"));
     p.setPen(QColor(90, 140, 200));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    return pm;
 }
 
 void SplashScreen::step(int bar, const QString& text) {
     m_label->setText(text);
     m_bar->setValue(bar);
-    if (m_visible) repaint();
+    repaintParts();
 }
 
 void SplashScreen::setText(const QString& text) {
     m_label->setText(text);
-    if (m_visible) repaint();
+    repaintParts();
+}
+
+void SplashScreen::repaintParts() {
+    if (!m_visible) return;
+    // Each repaint waits for the display server; a screen shows no more than one frame in
+    // 16 ms, so steps closer together than that are shown with the next one.
+    if (m_shown.isValid() && m_shown.elapsed() < kFrameMs && m_bar->value() < m_bar->maximum()) {
+        return;
+    }
+    m_label->repaint();
+    m_bar->repaint();
+    m_shown.start();
 }
 
 int SplashScreen::bar() const {

@@ -1,8 +1,10 @@
 #pragma once
 #include "core/StartupProgress.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPair>
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -22,6 +24,11 @@ public:
 
 private:
     void paintEvent(QPaintEvent*) override;
+    static QPixmap picture(QSize size, qreal ratio);
+    void repaintParts();
+    QPixmap m_picture;
+    static constexpr int kFrameMs = 16;
+    QElapsedTimer m_shown; // since the last repaint
     QLabel* m_label;
     QProgressBar* m_bar;
     bool m_visible;

@@ -2,11 +2,14 @@
 #include "core/Workbench.h"
 #include "platform/IniFile.h"
 #include "platform/StartupFile.h"
+#include "settings/MenuSheet.h"
 
 #include <QDir>
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 using namespace Colors;
@@ -127,19 +130,20 @@ void ColorScheme::paint(Workbench& wb, const Values& v) {
     const QString menus = menuStyleSheet(v);
     for (const char* name : kMenus) {
         const QString n = QString::fromLatin1(name);
-        // A menu bar passes the sheet down to every menu it opens.
+        // A menu bar's menus and submenus take the sheet as they open.
         if (auto* bar = qobject_cast<QMenuBar*>(wb.findWidget(n)))
-            bar->setStyleSheet(menus);
+            MenuSheet::set(bar, menus);
         else if (QMenu* m = wb.menu(n))
-            m->setStyleSheet(menus);
+            MenuSheet::set(m, menus);
     }
     // Both tool panels take the same header.
     for (const char* panel : {"PanelScripts", "PanelTools"}) {
         const QString frame = QString::fromLatin1(panel) + QStringLiteral("Caption");
         if (QWidget* w = wb.widget(frame)) w->setStyleSheet(panelCaptionStyleSheet(frame, v));
     }
-    if (QWidget* nav = wb.widget(QStringLiteral("JvNavigationPane1")))
-        nav->setStyleSheet(navigationPaneStyleSheet(v));
+    // On the tab bar alone: a sheet on the pane would re-polish every widget of every page.
+    if (auto* nav = qobject_cast<QTabWidget*>(wb.widget(QStringLiteral("JvNavigationPane1"))))
+        nav->tabBar()->setStyleSheet(navigationPaneStyleSheet(v));
     if (QWidget* split = wb.widget(QStringLiteral("JvxSplitter1")))
         split->setStyleSheet(splitterStyleSheet(v));
 }

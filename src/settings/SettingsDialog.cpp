@@ -172,7 +172,7 @@ void SettingsDialog::buildFrame() {
         m_title->setText(QLatin1Char(' ') + item->text(0));
     });
     connect(m_pages, &QStackedWidget::currentChanged, this, [this](int index) {
-        if (index == 2 && m_preview) {
+        if (index == 2 && preview()) {
             // Repaint the preview with the colours it has now.
             m_preview->beginUpdate();
             m_preview->endUpdate();

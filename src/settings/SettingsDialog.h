@@ -58,7 +58,8 @@ public:
     int schemeIndex() const;
     const ColorScheme::Values& schemeValues() const { return m_scheme; }
     BalloonHint* balloonHint() const { return m_balloon; }
-    EditorSurface* preview() const { return m_preview; }
+    // The syntax page's preview editor, made on first need.
+    EditorSurface* preview();
     QObject* control(const QString& name) const { return m_controls.value(name); }
     template <class T> T* ctl(const char* name) const {
         return qobject_cast<T*>(m_controls.value(QString::fromLatin1(name)));
@@ -120,6 +121,8 @@ private:
     QLabel* m_title = nullptr;
     QStackedWidget* m_pages = nullptr;
     EditorSurface* m_preview = nullptr;
+    QWidget* m_previewSlot = nullptr; // holds the preview's place until it is made
+    EditorSurface::Highlighter m_previewHighlighter = EditorSurface::Highlighter::HTML;
     QTimer* m_timer = nullptr;
     BalloonHint* m_balloon = nullptr;
     QListWidget* m_skins = nullptr;

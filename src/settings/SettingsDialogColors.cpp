@@ -105,19 +105,11 @@ QWidget* SettingsDialog::buildPageSyntax() {
     }
 
     g->addWidget(new QLabel(QStringLiteral("Предпросмотр:"), group), 5, 0, 1, 4);
-    m_preview = new EditorSurface(group, QStringLiteral("HTMLSyntaxPreview"), false);
-    QsciScintilla* sci = m_preview->widget();
-    sci->setFixedSize(361, 145);
-    sci->setMarginWidth(0, 30);
-    m_preview->setRightMarginVisible(false);
-    m_preview->setFontName(QStringLiteral("Courier New"));
-    m_preview->setHighlighter(Highlighter::HTML);
-    QStringList lines;
-    for (const char* l : kPreviewLines)
-        lines << QString::fromUtf8(l);
-    m_preview->setLines(lines);
-    m_preview->setReadOnly(true);
-    g->addWidget(sci, 6, 0, 1, 4);
+    // The preview editor is made when its page is first shown (a second editor at every start
+    // is a tenth of the start-up).
+    m_previewSlot = new QWidget(group);
+    m_previewSlot->setFixedSize(361, 145);
+    g->addWidget(m_previewSlot, 6, 0, 1, 4);
     v->addWidget(group);
     v->addStretch(1);
     return page;
@@ -133,11 +125,34 @@ void SettingsDialog::onSyntaxSwitch(bool on) {
         onLanguage();
 }
 
+EditorSurface* SettingsDialog::preview() {
+    if (m_preview || !m_previewSlot) return m_preview;
+    QWidget* group = m_previewSlot->parentWidget();
+    m_preview = new EditorSurface(group, QStringLiteral("HTMLSyntaxPreview"), false);
+    QsciScintilla* sci = m_preview->widget();
+    sci->setFixedSize(m_previewSlot->size());
+    sci->setMarginWidth(0, 30);
+    m_preview->setRightMarginVisible(false);
+    m_preview->setFontName(QStringLiteral("Courier New"));
+    m_preview->setHighlighter(m_previewHighlighter);
+    QStringList lines;
+    for (const char* l : kPreviewLines)
+        lines << QString::fromUtf8(l);
+    m_preview->setLines(lines);
+    m_preview->setReadOnly(true);
+    m_preview->copyColorsFrom(m_wb.editor());
+    delete group->layout()->replaceWidget(m_previewSlot, sci);
+    delete m_previewSlot;
+    m_previewSlot = nullptr;
+    return m_preview;
+}
+
 void SettingsDialog::onLanguage() {
     const QString text = m_store.syntaxType();
     auto set = [this](Highlighter h) {
         m_wb.editor().setHighlighter(h);
-        m_preview->setHighlighter(h);
+        m_previewHighlighter = h;
+        if (m_preview) m_preview->setHighlighter(h);
     };
     auto colours = [this](Colors::TColor c3, Colors::TColor c4) {
         m_store.setValue(QStringLiteral("Color1"), Colors::clBlue);
@@ -165,7 +180,7 @@ void SettingsDialog::onLanguage() {
 
 void SettingsDialog::setTokenColor(Token t, const ColorButton* b) {
     m_wb.editor().setTokenColor(t, b->effectiveColor());
-    m_preview->setTokenColor(t, b->effectiveColor());
+    if (m_preview) m_preview->setTokenColor(t, b->effectiveColor());
 }
 
 void SettingsDialog::resetSyntaxColors() {
