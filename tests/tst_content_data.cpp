@@ -45,10 +45,10 @@ QStringList filesUnder(const QString& folder, const QStringList& masks) {
     return out;
 }
 
-// The tag a node of the HTML tree starts with ("<a href=...>" is "a", "<!DOCTYPE html>" is
-// "DOCTYPE"); empty for attributes and comments.
+// The tag a node of the HTML tree starts with, as the word at the caret selects it ("<a href=...>"
+// is "a", "<!DOCTYPE html>" is "!DOCTYPE"); empty for attributes and comments.
 QString tagOf(const QString& node) {
-    static const QRegularExpression re(QStringLiteral("^<!?([A-Za-z][A-Za-z0-9]*)"));
+    static const QRegularExpression re(QStringLiteral("^<(!?[A-Za-z][A-Za-z0-9]*)"));
     const QRegularExpressionMatch m = re.match(node);
     return m.hasMatch() ? m.captured(1) : QString();
 }
@@ -153,7 +153,8 @@ void TestContentData::everyTagOfTheHtmlTreeHasHelp() {
         const QString fault = encodingFault(bytes);
         QVERIFY2(fault.isEmpty(), qPrintable(help + QStringLiteral(": ") + fault));
         // ... and the reference has its page.
-        const QString page = AppPaths::findCaseInsensitive(kData, QStringLiteral("HTML-tags/") + tag +
+        const QString page = AppPaths::findCaseInsensitive(kData, QStringLiteral("HTML-tags/") +
+                                                                      QString(tag).remove(QLatin1Char('!')) +
                                                                       QStringLiteral(".html"));
         QVERIFY2(QFileInfo(page).isFile(), qPrintable(tag + QStringLiteral(": no reference page")));
     }

@@ -205,6 +205,8 @@ void TestContentTags::tagHelpShowsTheWordsHelpFile_data() {
                                        << "<h1>title</h1>" << 3 << "h1" << QByteArray();
     QTest::newRow("upper case finds the file") << "N179"
                                                << "<TABLE border=\"1\">" << 2 << "TABLE" << QByteArray();
+    QTest::newRow("the doctype") << "TagHelp1"
+                                 << "<!DOCTYPE html>" << 4 << "!DOCTYPE" << QByteArray();
     QTest::newRow("a help file in UTF-8")
         << "TagHelp1"
         << "<mytag>" << 1 << "mytag" << QByteArray("<mytag> - \xd1\x81\xd0\xb2\xd0\xbe\xd0\xb9\r\n\r\n");
