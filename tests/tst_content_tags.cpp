@@ -80,6 +80,7 @@ private slots:
     void tagHelpNotFoundGoesToTheErrorConsole();
     void helpCommandsOpenTheirPageInTheWebBrowser_data();
     void helpCommandsOpenTheirPageInTheWebBrowser();
+    void helpPageWithoutABrowserIsReported();
 };
 
 void TestContentTags::languageBoxLoadsItsTree_data() {
@@ -312,6 +313,19 @@ void TestContentTags::helpCommandsOpenTheirPageInTheWebBrowser() {
     QVERIFY(QFile::exists(file));
     QCOMPARE(h.history(), history);
     QVERIFY(h.dialogs().messages().isEmpty());
+}
+
+// A failed start is reported in Russian, with the page, and nothing else happens.
+void TestContentTags::helpPageWithoutABrowserIsReported() {
+    AppHarness h;
+    h.start();
+    h.shell().answer(Shell::NoAssociation);
+    QVERIFY(h.trigger(QStringLiteral("Help2")));
+    QCOMPARE(h.shell().calls().size(), 1);
+    const QStringList messages = h.dialogs().messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(QLatin1String("index.html")), qPrintable(messages[0]));
+    QVERIFY(h.errors().isEmpty());
 }
 
 QTEST_MAIN(TestContentTags)
