@@ -29,12 +29,12 @@ namespace {
 // a name once its handler is registered (the test says which).
 // clang-format off
 const QStringList kNotBuiltYet = {
-    "Help2Click", "N101Click", "N115Click", "N118Click",
+    "N101Click", "N118Click",
     "N122Click", "N130Click",
     "N156Click", "N158Click", "N160Click", "N162Click", "N164Click", "N166Click", "N169Click", "N170Click",
     "N171Click", "N172Click", "N182Click", "N183Click", "N185Click", "N186Click", "N188Click",
-    "N207Click", "N20Click", "N77Click", "N81Click", "N86Click", "N96Click",
-    "NewForTemplate1Click", "TagHelp1Click", "about1Click", "projectOptions1Click",
+    "N20Click", "N77Click", "N81Click", "N86Click", "N96Click",
+    "NewForTemplate1Click", "about1Click", "projectOptions1Click",
     // Library lists and file browser
     "MenuItem1Click", "MenuItem2Click", "MenuItem5Click", "MenuItem6Click", "MenuItem8Click", "MenuItem9Click",
     "MenuItem10Click", "MenuItem13Click", "MenuItem15Click", "MenuItem16Click", "MenuItem18Click",
@@ -282,25 +282,25 @@ void TestAppCommands::startUpReportsNoWiringFault() {
 void TestAppCommands::handlerComingAndGoingEnablesItsItems() {
     AppHarness h;
     h.start();
-    QAction* item = h.action("Help2");
-    QAction* alias1 = h.action("N179"); // "Справка по тегу" in the editor menus
-    QAction* alias2 = h.action("HelpTag1");
-    CommandButton* btn = button(h, "ToolButton55");
-    QVERIFY(item && alias1 && alias2 && btn);
-    QVERIFY(!item->isEnabled() && !btn->isEnabled() && !alias1->isEnabled());
+    QAction* item = h.action("N164");  // "Сохранить как шаблон..."
+    QAction* alias1 = h.action("N28"); // ... in the context menu of the page tabs
+    QAction* about = h.action("about1");
+    QAction* alias2 = h.action("N201"); // "О программе" of the text page's menu bar
+    QVERIFY(item && alias1 && about && alias2);
+    QVERIFY(!item->isEnabled() && !alias1->isEnabled() && !about->isEnabled() && !alias2->isEnabled());
     int runs = 0;
     {
         QObject owner;
-        h.form().commands().add(QStringLiteral("Help2Click"), &owner, [&] { ++runs; });
-        h.form().commands().add(QStringLiteral("TagHelp1Click"), &owner, [&] { runs += 10; });
-        QVERIFY(item->isEnabled() && btn->isEnabled() && alias1->isEnabled() && alias2->isEnabled());
-        QVERIFY(h.trigger("ToolButton55"));
-        QVERIFY(h.trigger("Help2"));
-        QVERIFY(h.trigger("HelpTag1"));
+        h.form().commands().add(QStringLiteral("N164Click"), &owner, [&] { ++runs; });
+        h.form().commands().add(QStringLiteral("about1Click"), &owner, [&] { runs += 10; });
+        QVERIFY(item->isEnabled() && alias1->isEnabled() && about->isEnabled() && alias2->isEnabled());
+        QVERIFY(h.trigger("N28"));
+        QVERIFY(h.trigger("N164"));
+        QVERIFY(h.trigger("N201"));
         QCOMPARE(runs, 12);
     }
-    QVERIFY(!item->isEnabled() && !btn->isEnabled() && !alias1->isEnabled() && !alias2->isEnabled());
-    QVERIFY(!h.trigger("ToolButton55"));
+    QVERIFY(!item->isEnabled() && !alias1->isEnabled() && !about->isEnabled() && !alias2->isEnabled());
+    QVERIFY(!h.trigger("N28"));
     QCOMPARE(runs, 12);
 }
 

@@ -1,6 +1,7 @@
+#include "content/TagsFeature.h"
 #include "core/Module.h"
 #include "core/Workbench.h"
 
 void ContentModule::install(Workbench& wb) {
-    (void)wb;
+    TagsFeature::install(wb);
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+class Workbench;
+
+// The tag inspector, tag help and the help pages of the "Помощь" menu.
+namespace TagsFeature {
+void install(Workbench& wb);
+}
