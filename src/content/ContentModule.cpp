@@ -1,6 +1,7 @@
+#include "content/wizard/PageWizardFeature.h"
 #include "core/Module.h"
 #include "core/Workbench.h"
 
 void ContentModule::install(Workbench& wb) {
-    (void)wb;
+    PageWizardFeature::install(wb);
 }
