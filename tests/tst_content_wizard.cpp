@@ -435,6 +435,8 @@ void TestContentWizard::titleThatIsNoFileName_data() {
     QTest::addColumn<QString>("windowTitle");
     QTest::newRow("plain") << QStringLiteral("Моя страница.html") << QStringLiteral("Моя страница.html")
                            << QStringLiteral("Pagelor - Моя страница.html");
+    QTest::newRow("another kind's extension") << QStringLiteral("index.php") << QStringLiteral("index.php")
+                                              << QStringLiteral("Pagelor - index.php");
     QTest::newRow("empty") << QString() << QString() << QStringLiteral("Pagelor - ");
     QTest::newRow("dot dot") << QStringLiteral("..") << QString() << QStringLiteral("Pagelor - ");
     QTest::newRow("dot") << QStringLiteral(".") << QString() << QStringLiteral("Pagelor - ");
@@ -459,6 +461,9 @@ void TestContentWizard::titleThatIsNoFileName() {
     QCOMPARE(h->editor().lines().value(2), " <TITLE>" + title + "</TITLE>");
     QCOMPARE(h->wb().currentFileName(), name);
     QCOMPARE(h->form().windowTitle(), windowTitle);
+    // The page is HTML whatever its name says.
+    QCOMPARE(h->editor().highlighter(), EditorSurface::Highlighter::HTML);
+    QCOMPARE(h->wb().settings().syntaxType(), QStringLiteral("HTML"));
     QCOMPARE(h->lastHistory(), "Создан новый документ " + name + " с помощью мастера");
     if (!name.isEmpty()) return;
     h->editor().replaceSelection(QStringLiteral("x"));
