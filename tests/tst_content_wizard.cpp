@@ -310,8 +310,9 @@ void TestContentWizard::openMode() {
     QVERIFY(h->wb().settings().setValue(QStringLiteral("OpenWizard"), true));
     h->writeFile(QStringLiteral("open.html"), "<p>открыт</p>\r\n");
     const QString path = h->path(QStringLiteral("open.html"));
-    if (auto* previewTitle = h->find<QLabel>(QStringLiteral("StatusBar2Title")))
-        previewTitle->setText(QStringLiteral("Заголовок из просмотра"));
+    auto* previewTitle = h->find<QLabel>(QStringLiteral("StatusBar2Title"));
+    QVERIFY(previewTitle);
+    previewTitle->setText(QStringLiteral("Заголовок из просмотра"));
     h->dialogs().answerOpenFile(path);
     QString titleShown;
     auto shown = script([&](QDialog& d) {
@@ -322,8 +323,7 @@ void TestContentWizard::openMode() {
     QVERIFY(h->trigger(QStringLiteral("open1")));
     QCOMPARE(*shown, 1);
     QCOMPARE(wizard()->mode(), PageWizardDialog::Mode::Open);
-    if (h->find<QLabel>(QStringLiteral("StatusBar2Title")))
-        QCOMPARE(titleShown, QStringLiteral("Заголовок из просмотра"));
+    QCOMPARE(titleShown, QStringLiteral("Заголовок из просмотра"));
     QCOMPARE(h->text(), QStringLiteral("<p>открыт</p>\r\n"));
     QCOMPARE(h->wb().currentFileName(), path);
     QCOMPARE(h->lastHistory(), QStringLiteral("Открыт файл - ") + path);
