@@ -33,7 +33,7 @@ const QStringList kNotBuiltYet = {
     "N122Click", "N130Click",
     "N156Click", "N158Click", "N160Click", "N162Click", "N164Click", "N166Click", "N169Click", "N170Click",
     "N171Click", "N172Click", "N182Click", "N183Click", "N185Click", "N186Click", "N188Click",
-    "N20Click", "N77Click", "N81Click", "N86Click", "N96Click",
+    "N20Click", "N77Click", "N81Click", "N86Click",
     "NewForTemplate1Click", "about1Click", "projectOptions1Click",
     // Library lists and file browser
     "MenuItem1Click", "MenuItem2Click", "MenuItem5Click", "MenuItem6Click", "MenuItem8Click", "MenuItem9Click",

@@ -2,12 +2,13 @@
 // check, dropped, handed-over and command-line files.
 #include "tst_documents_fixture.h"
 
-#include "core/CommandRegistry.h"
+#include "content/wizard/PageWizardDialog.h"
 #include "core/Workbench.h"
 #include "documents/DocumentDialogs.h"
 #include "platform/Codec.h"
 #include "platform/Registry.h"
 
+#include <QDialog>
 #include <QFile>
 
 using namespace DocumentsTest;
@@ -196,37 +197,33 @@ void TestDocuments::openDialogSpec() {
 }
 
 void TestDocuments::openWithWizard_data() {
-    QTest::addColumn<bool>("wizard"); // a page wizard is there
     QTest::addColumn<bool>("chosen");
-    QTest::newRow("chosen") << true << true;
-    QTest::newRow("cancelled") << true << false;
-    QTest::newRow("no wizard yet") << false << true;
+    QTest::newRow("chosen") << true;
+    QTest::newRow("cancelled") << false;
 }
 
 void TestDocuments::openWithWizard() {
-    QFETCH(bool, wizard);
     QFETCH(bool, chosen);
     s.wizardOpen = true;
     start();
     QStringList steps;
     QString textShown;
-    QObject stepsOwner; // the stand-ins go with this test
     auto dialogs = [&] { return h->dialogs().asked(QStringLiteral("openFile")).size(); };
-    if (wizard) {
-        h->wb().commands().add(QStringLiteral("PageWizardOpenMode"), &stepsOwner,
-                               [&] { steps << QStringLiteral("open mode, dialogs %1").arg(dialogs()); });
-        h->wb().commands().add(QStringLiteral("PageWizardShow"), &stepsOwner, [&] {
-            steps << QStringLiteral("show, dialogs %1").arg(dialogs());
-            textShown = h->text();
-        });
-    }
+    h->dialogs().answerExec([&](QDialog* d) {
+        steps << QStringLiteral("%1 shown, dialogs %2").arg(d->objectName()).arg(dialogs());
+        textShown = h->text();
+        return int(QDialog::Rejected);
+    });
     const QString path = write(QStringLiteral("w.html"), "<p>w</p>\r\n");
     if (chosen) h->dialogs().answerOpenFile(path);
     QVERIFY(h->trigger(QStringLiteral("open1")));
     QCOMPARE(dialogs(), 1);
-    QCOMPARE(steps, wizard ? QStringList({"open mode, dialogs 0", "show, dialogs 1"}) : QStringList());
+    QCOMPARE(steps, QStringList({"PageWizardF shown, dialogs 1"}));
+    auto* wizard = h->find<PageWizardDialog>(QStringLiteral("PageWizardF"));
+    QVERIFY(wizard);
+    QCOMPARE(wizard->mode(), PageWizardDialog::Mode::Open);
     // The wizard, chosen or not, comes after the open routine.
-    if (wizard) QCOMPARE(textShown, chosen ? QStringLiteral("<p>w</p>\r\n") : defaultPageText());
+    QCOMPARE(textShown, chosen ? QStringLiteral("<p>w</p>\r\n") : defaultPageText());
     QCOMPARE(h->wb().currentFileName(), chosen ? path : Workbench::untitledName());
     if (chosen) QCOMPARE(h->lastHistory(), QStringLiteral("Открыт файл - ") + path);
 }
@@ -350,20 +347,20 @@ void TestDocuments::newPageAsksName() {
 void TestDocuments::newPageWizard() {
     s.wizardStart = true;
     start();
-    // Without a wizard the plain new page is built.
-    QVERIFY(h->trigger(QStringLiteral("new1")));
-    QCOMPARE(h->lastHistory(), QStringLiteral("Создан новый документ Страница.html"));
-    // With one, the text is left to it; the wizard is put in its new-page mode first.
+    // The text is left to the wizard, which is put in its new-page mode first.
+    auto* wizard = h->find<PageWizardDialog>(QStringLiteral("PageWizardF"));
+    QVERIFY(wizard);
+    wizard->setMode(PageWizardDialog::Mode::Open);
     QStringList steps;
-    QObject stepsOwner;
-    h->wb().commands().add(QStringLiteral("PageWizardNewPageMode"), &stepsOwner,
-                           [&] { steps << QStringLiteral("mode"); });
-    h->wb().commands().add(QStringLiteral("PageWizardShow"), &stepsOwner,
-                           [&] { steps << QStringLiteral("show"); });
+    h->dialogs().answerExec([&](QDialog* d) {
+        steps << d->objectName() +
+                     (wizard->mode() == PageWizardDialog::Mode::NewPage ? " new page" : " open");
+        return int(QDialog::Rejected);
+    });
     h->setText(QStringLiteral("мой текст"));
     const int historyBefore = h->history().size();
     QVERIFY(h->trigger(QStringLiteral("new1")));
-    QCOMPARE(steps, QStringList({"mode", "show"}));
+    QCOMPARE(steps, QStringList({"PageWizardF new page"}));
     QCOMPARE(h->text(), QStringLiteral("мой текст"));
     QCOMPARE(h->history().size(), historyBefore + 1);
     QCOMPARE(h->lastHistory(), QStringLiteral("Создан новый документ Страница.html"));

@@ -1,7 +1,9 @@
 #include "content/TagsFeature.h"
+#include "content/wizard/PageWizardFeature.h"
 #include "core/Module.h"
 #include "core/Workbench.h"
 
 void ContentModule::install(Workbench& wb) {
     TagsFeature::install(wb);
+    PageWizardFeature::install(wb);
 }

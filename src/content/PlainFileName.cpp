@@ -1,0 +1,13 @@
+#include "content/PlainFileName.h"
+
+namespace PlainFileName {
+
+bool isPlain(const QString& name) {
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    for (const QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
+} // namespace PlainFileName
