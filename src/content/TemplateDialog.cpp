@@ -152,6 +152,7 @@ void TemplateDialog::build() {
     // The code and the built-in templates show first.
     m_previews->setCurrentIndex(kCodeTab);
     m_lists->setCurrentIndex(0);
+    DialogFrame::fixToLayout(this);
     DialogFrame::centreOnScreen(this);
 }
 
