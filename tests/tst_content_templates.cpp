@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 using Highlighter = EditorSurface::Highlighter;
 Q_DECLARE_METATYPE(Highlighter)
@@ -203,6 +204,9 @@ void TestContentTemplates::userTemplates() {
     QVERIFY(h->writeFile(QStringLiteral("Data/UserTemplates/") + name, bytes));
     QVERIFY(h->writeFile(QStringLiteral("Data/UserTemplates/.hidden.html"), "<p>hidden</p>"));
     QVERIFY(QDir().mkpath(h->path(QStringLiteral("Data/UserTemplates/folder.html"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(h->path(QStringLiteral("Data/UserTemplates/pipe.html"))).constData(),
+                      0600),
+             0);
     int result = -1;
     QStringList shown;
     QString previewed;

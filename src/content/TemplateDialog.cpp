@@ -98,7 +98,7 @@ void TemplateDialog::build() {
     userPage->setObjectName(QStringLiteral("TabSheet4"));
     (new QVBoxLayout(userPage))->addWidget(m_userList);
     m_lists->addTab(userPage, QStringLiteral("Пользовательские"));
-    m_lists->setFixedWidth(230);
+    m_lists->setFixedWidth(270);
     row->addWidget(m_lists);
 
     m_previews = new QTabWidget(this);
@@ -119,7 +119,7 @@ void TemplateDialog::build() {
     m_source->setReadOnly(true);
     codeLayout->addWidget(m_source->widget());
     m_previews->addTab(codePage, QStringLiteral("Код"));
-    m_previews->setMinimumSize(460, 360);
+    m_previews->setMinimumSize(520, 380);
     row->addWidget(m_previews, 1);
 
     auto* buttons = new QHBoxLayout;
