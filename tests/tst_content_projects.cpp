@@ -47,6 +47,7 @@ private slots:
     void newProjectWithTheDefaults();
     void newProjectRefuses_data();
     void newProjectRefuses();
+    void newProjectWhoseFolderCannotBeMade();
     void optionsWriteTheOpenProjectsOwnFile();
     void cancelClearsTheOpenFolder();
     void openProject_data();
@@ -207,6 +208,21 @@ void TestContentProjects::newProjectRefuses() {
     if (!existing.isEmpty()) QCOMPARE(h->readFile(QStringLiteral("NewProject/") + existing), old);
     const QStringList written = QDir(folder).entryList(QDir::Files);
     QCOMPARE(written, existing.isEmpty() ? QStringList() : QStringList{existing});
+}
+
+void TestContentProjects::newProjectWhoseFolderCannotBeMade() {
+    // One level only: a folder whose parent is missing is not made, and the write says so.
+    const QString folder = h->path(QStringLiteral("missing/Site"));
+    const QString before = h->text();
+    QCOMPARE(inDialog(QStringLiteral("N77"), Typed{{}, folder, folder + QStringLiteral("/Images")}, true),
+             int(QDialog::Rejected));
+    const QStringList messages = h->dialogs().messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(QStringLiteral("ProjectInfo.project")), qPrintable(messages.first()));
+    QVERIFY(!QFileInfo::exists(h->path(QStringLiteral("missing"))));
+    QCOMPARE(h->text(), before);
+    QCOMPARE(h->wb().currentFileName(), Workbench::untitledName());
+    QVERIFY(!optionsItem()->isEnabled());
 }
 
 void TestContentProjects::optionsWriteTheOpenProjectsOwnFile() {

@@ -396,6 +396,11 @@ void TestContentTemplates::saveAs() {
     QCOMPARE(saves.first().file.fileName, proposed);
     QCOMPARE(QDir(saves.first().file.directory).canonicalPath(), QDir(h->path(folder)).canonicalPath());
     QVERIFY(!saves.first().file.dialogAsksOverwrite);
+    const bool fragment = proposed.endsWith(QLatin1String(".frg"));
+    QCOMPARE(saves.first().file.filter, fragment
+                                            ? QStringLiteral("Фрагмент текста Pagelor (*.frg);;Все файлы (*)")
+                                            : QStringLiteral("Шаблон веб-страницы (*.html);;Все файлы (*)"));
+    QCOMPARE(saves.first().file.defaultSuffix, fragment ? QStringLiteral("frg") : QStringLiteral("html"));
     const auto asks = h->dialogs().asked(QStringLiteral("ask"));
     QCOMPARE(asks.size(), existing.isEmpty() ? 0 : 1);
     if (!asks.isEmpty()) {
