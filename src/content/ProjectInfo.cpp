@@ -1,5 +1,6 @@
 #include "content/ProjectInfo.h"
 #include "platform/AppPaths.h"
+#include "platform/Codec.h"
 #include "platform/StartupFile.h"
 
 #include <QDir>
@@ -56,15 +57,20 @@ QString nameProblem(const QString& name) {
 
 bool read(const QString& path, QStringList* lines, QString* error) {
     QString reason;
-    QStringList read;
-    if (!StartupFile::readLines1251(path, kMaxBytes, &read, &reason)) {
+    QByteArray bytes;
+    if (!StartupFile::readBytes(path, kMaxBytes, &bytes, &reason)) {
         if (reason.isEmpty()) reason = QStringLiteral("файл не найден");
         *error = StartupFile::message(QDir::toNativeSeparators(path), reason);
         return false;
     }
+    return parse(bytes, path, lines, error);
+}
+
+bool parse(const QByteArray& bytes, const QString& name, QStringList* lines, QString* error) {
+    QStringList read = Codec::splitLines(Codec::decode1251(bytes));
     if (read.size() < kLines) {
         *error = QStringLiteral("Файл проекта %1 повреждён: в нём меньше семи строк. Проект не открыт.")
-                     .arg(QDir::toNativeSeparators(path));
+                     .arg(QDir::toNativeSeparators(name));
         return false;
     }
     for (int i : {kStartPage, kFolder, kImages})

@@ -25,5 +25,7 @@ QString nameProblem(const QString& name);
 // Reads an info file; fails with a Russian message for an unreadable file or one of fewer
 // than seven lines. Lines 5 to 7 come back as native paths.
 bool read(const QString& path, QStringList* lines, QString* error);
+// The same for the file's bytes; name is the file's name for the message.
+bool parse(const QByteArray& bytes, const QString& name, QStringList* lines, QString* error);
 
 } // namespace ProjectInfo
