@@ -1,5 +1,6 @@
 #include "content/LibrarySave.h"
 #include "content/ContentFolders.h"
+#include "core/ComponentIds.h"
 #include "core/HistoryLog.h"
 #include "core/PageDialogs.h"
 #include "core/Workbench.h"
@@ -69,7 +70,7 @@ bool saveEditorText(Workbench& wb, Kind kind) {
     Documents* docs = Documents::of(wb);
     if (!docs) return false;
     wb.setStatusText(1, QStringLiteral("Сохранение..."));
-    if (QWidget* bar = wb.findWidget(QStringLiteral("StatusBar1"))) bar->repaint();
+    if (QWidget* bar = wb.findWidget(Ids::StatusBar1)) bar->repaint();
     QString error;
     // The whole text, in the document's own encoding and line ends.
     const bool written = docs->writeTo(path, &error);

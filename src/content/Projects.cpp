@@ -18,8 +18,6 @@
 
 namespace {
 
-const QLatin1String kOptionsItem{"projectOptions1"};
-
 QString inFolder(const QString& folder, const QString& name) {
     return QDir(folder).filePath(name);
 }
@@ -48,7 +46,7 @@ void Projects::install(Workbench& wb) {
     c.add(QStringLiteral("projectOptions1Click"), p, [p] { p->options(); });
 
     // "Опции проекта" waits for a project, whatever enables the items that are implemented.
-    if (QAction* a = wb.findAction(kOptionsItem)) {
+    if (QAction* a = wb.findAction(Ids::projectOptions1)) {
         a->setEnabled(false);
         connect(a, &QAction::enabledChanged, p, [p, a](bool on) {
             if (on && !p->isOpen()) a->setEnabled(false);
@@ -201,7 +199,7 @@ void Projects::becomeOpen(const QString& infoFile) {
     if (auto* image =
             m_wb.window()->findChild<ImageDialog*>(QStringLiteral("ImageF"), Qt::FindDirectChildrenOnly))
         image->setPictureFolder(m_dialog->imagesFolder());
-    if (QAction* a = m_wb.findAction(kOptionsItem)) a->setEnabled(true);
+    if (QAction* a = m_wb.findAction(Ids::projectOptions1)) a->setEnabled(true);
 }
 
 void Projects::setOpenDialogFolder(const QString& folder) {
