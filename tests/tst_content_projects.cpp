@@ -6,6 +6,7 @@
 #include "platform/Codec.h"
 #include "support/AppHarness.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -48,6 +49,8 @@ private slots:
     void newProjectRefuses_data();
     void newProjectRefuses();
     void newProjectWhoseFolderCannotBeMade();
+    void folderButtonsPickFolders_data();
+    void folderButtonsPickFolders();
     void optionsWriteTheOpenProjectsOwnFile();
     void cancelClearsTheOpenFolder();
     void openProject_data();
@@ -223,6 +226,41 @@ void TestContentProjects::newProjectWhoseFolderCannotBeMade() {
     QCOMPARE(h->text(), before);
     QCOMPARE(h->wb().currentFileName(), Workbench::untitledName());
     QVERIFY(!optionsItem()->isEnabled());
+}
+
+void TestContentProjects::folderButtonsPickFolders_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("chosen"); // "" cancels the picker
+    QTest::newRow("project folder") << "SpeedButton1"
+                                    << "Edit2"
+                                    << "/srv/site";
+    QTest::newRow("images folder") << "SpeedButton2"
+                                   << "Edit3"
+                                   << "/srv/site/pictures";
+    QTest::newRow("cancelled") << "SpeedButton1"
+                               << "Edit2"
+                               << "";
+}
+
+void TestContentProjects::folderButtonsPickFolders() {
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, chosen);
+    h->dialogs().answerFolder(chosen);
+    QString before, after;
+    h->dialogs().answerExec([&](QDialog* d) {
+        auto* edit = d->findChild<QLineEdit*>(field);
+        before = edit->text();
+        d->findChild<QAbstractButton*>(button)->click();
+        after = edit->text();
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(h->trigger(QStringLiteral("N77")));
+    const auto asked = h->dialogs().asked(QStringLiteral("folder"));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().file.directory, before); // the picker starts at the field's folder
+    QCOMPARE(after, chosen.isEmpty() ? before : chosen);
 }
 
 void TestContentProjects::optionsWriteTheOpenProjectsOwnFile() {
