@@ -31,10 +31,9 @@ namespace {
 const QStringList kNotBuiltYet = {
     "N101Click", "N118Click",
     "N122Click", "N130Click",
-    "N156Click", "N158Click", "N160Click", "N162Click", "N164Click", "N166Click", "N169Click", "N170Click",
+    "N156Click", "N158Click", "N160Click", "N162Click", "N166Click", "N169Click", "N170Click",
     "N171Click", "N172Click", "N182Click", "N183Click", "N185Click", "N186Click", "N188Click",
-    "N20Click", "N77Click", "N81Click", "N86Click",
-    "NewForTemplate1Click", "about1Click", "projectOptions1Click",
+    "N86Click", "about1Click",
     // Library lists and file browser
     "MenuItem1Click", "MenuItem2Click", "MenuItem5Click", "MenuItem6Click", "MenuItem8Click", "MenuItem9Click",
     "MenuItem10Click", "MenuItem13Click", "MenuItem15Click", "MenuItem16Click", "MenuItem18Click",
@@ -287,6 +286,11 @@ void TestAppCommands::handlerComingAndGoingEnablesItsItems() {
     QAction* about = h.action("about1");
     QAction* alias2 = h.action("N201"); // "О программе" of the text page's menu bar
     QVERIFY(item && alias1 && about && alias2);
+    QVERIFY(item->isEnabled() && about->isEnabled());
+    // The program's handlers go: their items go dark with them.
+    QVERIFY(h.form().commands().remove(QStringLiteral("N164Click")));
+    QVERIFY(h.form().commands().remove(QStringLiteral("about1Click")));
+    QVERIFY(!h.form().commands().remove(QStringLiteral("about1Click")));
     QVERIFY(!item->isEnabled() && !alias1->isEnabled() && !about->isEnabled() && !alias2->isEnabled());
     int runs = 0;
     {

@@ -1,9 +1,12 @@
 // The main window: window state, panels, view commands, history and error console, logs.
 #include "app/MainWindow.h"
+#include "app/MenuTable.h"
 #include "app/TransparencyDialog.h"
+#include "core/CommandRegistry.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
 #include "core/WindowFit.h"
+#include "core/Workbench.h"
 #include "platform/Codec.h"
 #include "support/AppHarness.h"
 
@@ -341,8 +344,17 @@ private slots:
     void unimplementedItemsStayDisabled() {
         AppHarness h;
         h.start();
-        QAction* a = h.action("NewForTemplate1"); // templates come with another subsystem
-        QVERIFY(a && !a->isEnabled());
+        // Any item whose handler nobody registered (yet).
+        QAction* a = nullptr;
+        for (const MenuTable::Row& r : MenuTable::rows()) {
+            const QString handler = MenuTable::handler(r);
+            if (handler.isEmpty() || h.wb().commands().has(handler)) continue;
+            a = h.action(QString::fromLatin1(r.name));
+            if (a && a->isVisible()) break;
+            a = nullptr;
+        }
+        if (!a) QSKIP("every menu item has its handler");
+        QVERIFY(!a->isEnabled());
         a->setEnabled(true);
         QVERIFY(!a->isEnabled());
         QAction* undo = h.action("undo1");

@@ -1,4 +1,6 @@
+#include "content/Projects.h"
 #include "content/TagsFeature.h"
+#include "content/TemplatesFeature.h"
 #include "content/wizard/PageWizardFeature.h"
 #include "core/Module.h"
 #include "core/Workbench.h"
@@ -6,4 +8,6 @@
 void ContentModule::install(Workbench& wb) {
     TagsFeature::install(wb);
     PageWizardFeature::install(wb);
+    TemplatesFeature::install(wb);
+    Projects::install(wb);
 }

@@ -23,6 +23,12 @@ bool CommandRegistry::add(const QString& name, QObject* context, Handler fn) {
     return true;
 }
 
+bool CommandRegistry::remove(const QString& name) {
+    if (!m_handlers.remove(name)) return false;
+    emit changed(name);
+    return true;
+}
+
 bool CommandRegistry::run(const QString& name) const {
     auto it = m_handlers.constFind(name);
     if (it == m_handlers.constEnd()) return false;

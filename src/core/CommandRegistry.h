@@ -20,6 +20,8 @@ public:
     // handler without a context, is a wiring fault: it is reported, the first handler stays,
     // and the answer is false.
     bool add(const QString& name, QObject* context, Handler fn);
+    // Drops a handler before its context goes; false when none is registered under that name.
+    bool remove(const QString& name);
     bool has(const QString& name) const { return m_handlers.contains(name); }
     // Runs a handler; false when none is registered under that name.
     bool run(const QString& name) const;

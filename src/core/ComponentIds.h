@@ -57,4 +57,7 @@ inline constexpr Id UndoShellIntegration{"UndoShellIntegration"};   // the reset
 inline constexpr Id PluginsLoadAtStart{"PluginsLoadAtStart"};
 inline constexpr Id PluginsUnloadAll{"PluginsUnloadAll"};
 
+// Projects
+inline constexpr Id projectOptions1{"projectOptions1"}; // Проект > Опции проекта, once one is open
+
 } // namespace Ids

@@ -51,6 +51,9 @@ public:
     QString defaultExtension() const { return m_defaultExtension; }
     // The project folder the save-as dialog starts in; empty when no project is open.
     void setProjectFolder(const QString& folder) { m_projectFolder = folder; }
+    // The folder "Открыть" starts in (OpenDialog1); empty for the platform's own choice.
+    void setOpenFolder(const QString& folder) { m_openFolder = folder; }
+    QString openFolder() const { return m_openFolder; }
     DocumentFormat format() const { return m_format; }
     QPageLayout pageLayout() const { return m_pageLayout; }
     UrlDownload* download() const { return m_download; }
@@ -106,6 +109,7 @@ private:
     DocumentFormat m_format;
     QString m_defaultExtension = QStringLiteral("html");
     QString m_projectFolder;
+    QString m_openFolder;
     QPageLayout m_pageLayout;
     UrlDownload* m_download = nullptr;
     QString m_diskPath; // absolute; empty when the text is not a file's

@@ -27,7 +27,9 @@ void DocumentsModule::install(Workbench& wb) {
     c.add(QStringLiteral("open1Click"), docs, [&wb, docs] {
         const bool wizard = wb.settings().wizardAfterOpen() && wb.commands().has(Ids::PageWizardShow);
         if (wizard) wb.commands().run(Ids::PageWizardOpenMode);
-        const QString path = wb.dialogs().openFile(PageDialogs::openPage());
+        Dialogs::FileSpec spec = PageDialogs::openPage();
+        spec.directory = docs->openFolder();
+        const QString path = wb.dialogs().openFile(spec);
         if (!path.isEmpty()) {
             docs->stopDownload();
             docs->openFile(path);

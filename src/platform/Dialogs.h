@@ -26,6 +26,9 @@ public:
         QString directory;
         QString fileName;
         QString acceptLabel; // caption of the OK button, empty for the platform's own
+        // Save dialogs: the dialog itself asks before an existing file is chosen. Off for a
+        // caller that asks in its own words after the dialog (and so can be tested).
+        bool dialogAsksOverwrite = true;
     };
 
     virtual ~Dialogs() = default;

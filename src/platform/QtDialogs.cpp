@@ -74,6 +74,7 @@ FileResult runFileDialog(QWidget* parent, const Dialogs::FileSpec& spec, QFileDi
     if (!spec.acceptLabel.isEmpty()) dialog.setLabelText(QFileDialog::Accept, spec.acceptLabel);
     if (!spec.directory.isEmpty()) dialog.setDirectory(spec.directory);
     if (!spec.fileName.isEmpty()) dialog.selectFile(spec.fileName);
+    if (!spec.dialogAsksOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     FileResult result;
     if (dialog.exec() != QDialog::Accepted) return result;
     result.files = dialog.selectedFiles();

@@ -270,7 +270,7 @@ void ImageDialog::error(const QString& text) {
 void ImageDialog::pickPicture() {
     Dialogs::FileSpec spec;
     spec.filter = PictureFiles::openFilter();
-    // Where a project keeps its pictures, once projects exist; the desktop's default until then.
+    spec.directory = m_pictureFolder;
     const QString path = m_wb.dialogs().openFile(spec);
     if (path.isEmpty()) return;
     m_pickedPath = path;

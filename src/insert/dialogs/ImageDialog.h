@@ -38,6 +38,10 @@ public:
     void insertImage(); // OK
     void showHelp();
 
+    // Where the picture dialog starts: the open project's images folder; empty for the
+    // desktop's default.
+    void setPictureFolder(const QString& folder) { m_pictureFolder = folder; }
+
     // Where the screen capture comes from; the desktop's own by default (ScreenGrab).
     using ScreenSource = std::function<ScreenGrab::Shot()>;
     void setScreenSource(ScreenSource source) { m_screenSource = std::move(source); }
@@ -70,5 +74,6 @@ private:
     QLineEdit* m_shownPath = nullptr;
     QString m_pickedPath; // the picture dialog's file name: Edit2 shows this one, not EditPath
     QString m_linkDir, m_captureDir;
+    QString m_pictureFolder;
     ScreenSource m_screenSource;
 };

@@ -1,0 +1,2 @@
+<link rel="stylesheet" href="style.css">
+<script src="script.js" defer></script>

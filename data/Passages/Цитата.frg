@@ -1,0 +1,4 @@
+<blockquote cite="https://example.com/source.html">
+  <p>Текст цитаты.</p>
+</blockquote>
+<p>&mdash; <cite>Автор цитаты</cite></p>
