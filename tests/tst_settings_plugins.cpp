@@ -2,11 +2,12 @@
 // page "Плагины", unloading by "Отключить" and at exit, and files that are no plugin.
 #include "core/EditorSurface.h"
 #include "core/Workbench.h"
-#include "platform/Codec.h"
+#include "platform/AppPaths.h"
 #include "settings/plugins/PluginBar.h"
 #include "settings/plugins/PluginLibrary.h"
 #include "settings/plugins/PluginManager.h"
 #include "support/AppHarness.h"
+#include "support/EnvGuard.h"
 #include "tst_settings_fixture.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -106,6 +108,8 @@ class TestSettingsPlugins : public QObject {
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
+    void foldersOfAPortableAndAnInstalledCopy_data();
+    void foldersOfAPortableAndAnInstalledCopy();
     void sampleCommandsGiveItemsAndButtons();
     void glyphCountOfABitmap_data();
     void glyphCountOfABitmap();
@@ -124,6 +128,27 @@ private slots:
     void noSelectionSaysSo();
     void addPluginLoadsAFileWhereItIs();
 };
+
+void TestSettingsPlugins::foldersOfAPortableAndAnInstalledCopy_data() {
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("portable: beside the program only") << true;
+    QTest::newRow("installed: and in the per-user folder") << false;
+}
+
+void TestSettingsPlugins::foldersOfAPortableAndAnInstalledCopy() {
+    QFETCH(bool, writable);
+    QTemporaryDir app, data;
+    EnvGuard xdg("XDG_DATA_HOME", data.path().toUtf8());
+    // A program folder that is no folder one may write to stands for an installed copy.
+    const QString appDir =
+        writable ? app.path() + QLatin1Char('/') : app.path() + QStringLiteral("/missing/");
+    AppPaths::overrideAppDir(appDir);
+    QStringList expected{appDir + QStringLiteral("Plugins/")};
+    if (!writable) expected << data.path() + QStringLiteral("/Pagelor/Plugins/");
+    const QStringList folders = PluginManager::folders();
+    AppPaths::overrideAppDir(QString());
+    QCOMPARE(folders, expected);
+}
 
 void TestSettingsPlugins::sampleCommandsGiveItemsAndButtons() {
     AppHarness h;

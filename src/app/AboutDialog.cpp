@@ -3,6 +3,7 @@
 #include "core/LinkButton.h"
 #include "core/SettingsView.h"
 #include "core/Workbench.h"
+#include "insert/dialogs/DialogFrame.h"
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
@@ -142,6 +143,7 @@ void AboutDialog::writeToMaker() {
 }
 
 void AboutDialog::showEvent(QShowEvent* e) {
+    DialogFrame::centreOnScreen(this);
     QDialog::showEvent(e);
     // Fonts and icons are looked up when the dialog first shows, not at start-up.
     if (m_icon->pixmap().isNull()) {
