@@ -41,7 +41,12 @@ QToolButton* PluginBar::addButton(const QString& hint, const QImage& glyph) {
     const int glyphs = glyphCount(glyph);
     b->setProperty("numGlyphs", glyphs);
     if (!glyph.isNull()) {
-        b->setIconSize(QSize(glyph.width() / glyphs, glyph.height()));
+        // A large image is shown smaller: the button keeps its size.
+        const QSize room(kButtonWidth - 4, kButtonHeight - 4);
+        QSize size(glyph.width() / glyphs, glyph.height());
+        if (size.width() > room.width() || size.height() > room.height())
+            size.scale(room, Qt::KeepAspectRatio);
+        b->setIconSize(size);
         b->setIcon(iconOf(glyph, glyphs));
     }
     b->show();

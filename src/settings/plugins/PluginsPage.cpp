@@ -3,11 +3,9 @@
 #include "core/ComponentIds.h"
 #include "core/HistoryLog.h"
 #include "core/Workbench.h"
-#include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "settings/MainItems.h"
 #include "settings/SettingsDialog.h"
-#include "settings/plugins/PluginBar.h"
 #include "settings/plugins/PluginLibrary.h"
 #include "settings/plugins/PluginManager.h"
 
