@@ -335,14 +335,17 @@ void TestSettingsPlugins::exitUnloadsAfterItemsAndButtonsAreGone() {
 }
 
 void TestSettingsPlugins::brokenFilesAreSkippedWithAConsoleLine_data() {
-    QTest::addColumn<QString>("from"); // empty: a text file
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("from");   // empty: a text file
+    QTest::addColumn<QString>("reason"); // <file>: the file's path
     QTest::newRow("text file named .so") << QString() << "файл не является библиотекой";
     QTest::newRow("no entry") << fixture("test_plugin_no_entry")
                               << "в библиотеке нет функции pagelor_plugin_entry";
     QTest::newRow("another interface version")
         << fixture("test_plugin_wrong_version")
         << "версия интерфейса плагина 2, программа поддерживает версию 1";
+    QTest::newRow("a symbol nothing defines")
+        << fixture("test_plugin_undefined_symbol")
+        << "библиотека не загружается (<file>: undefined symbol: pagelor_test_missing)";
 }
 
 // At start-up the file is skipped with its line in the console and the others load;
@@ -357,8 +360,9 @@ void TestSettingsPlugins::brokenFilesAreSkippedWithAConsoleLine() {
         QVERIFY(putPlugin(h, from, QStringLiteral("Broken.so")));
     QVERIFY(putPlugin(h, kSample, QStringLiteral("SamplePlugin.so")));
     startAndLoad(h, 1);
-    const QString line = QStringLiteral("Плагин ") + h.path(QStringLiteral("Plugins/Broken.so")) +
-                         QStringLiteral(" не загружен: ") + reason + QLatin1Char('.');
+    const QString file = h.path(QStringLiteral("Plugins/Broken.so"));
+    const QString line = QStringLiteral("Плагин ") + file + QStringLiteral(" не загружен: ") +
+                         QString(reason).replace(QStringLiteral("<file>"), file) + QLatin1Char('.');
     QCOMPARE(h.errors(), QStringList{line});
     QCOMPARE(pluginItems(h).size(), 3);
     QCOMPARE(h.dialogs().messages(), QStringList());

@@ -1,5 +1,6 @@
 // Plugins the plugin tests load, one variant per library: a library without the entry, one of
-// another interface version, one whose bitmap is 16 x 0, one that allows a single copy.
+// another interface version, one that needs a symbol nothing defines, one whose bitmap is
+// 16 x 0, one that allows a single copy.
 #include "PagelorPlugin.h"
 
 namespace {
@@ -27,7 +28,12 @@ const PagelorPlugin kPlugin = {kVersion,  "Плагин теста", "0.1",     
                                kCommands, nullptr,        nullptr,       nullptr};
 } // namespace
 
-#ifndef TEST_PLUGIN_NO_ENTRY
+#if defined(TEST_PLUGIN_UNDEFINED_SYMBOL)
+extern "C" int pagelor_test_missing();
+extern "C" PAGELOR_PLUGIN_EXPORT const PagelorPlugin* pagelor_plugin_entry(uint32_t) {
+    return pagelor_test_missing() ? &kPlugin : nullptr;
+}
+#elif !defined(TEST_PLUGIN_NO_ENTRY)
 extern "C" PAGELOR_PLUGIN_EXPORT const PagelorPlugin* pagelor_plugin_entry(uint32_t) {
     return &kPlugin;
 }
