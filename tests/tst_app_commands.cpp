@@ -31,9 +31,8 @@ namespace {
 const QStringList kNotBuiltYet = {
     "N101Click", "N118Click",
     "N122Click", "N130Click",
-    "N156Click", "N158Click", "N160Click", "N162Click", "N166Click", "N169Click", "N170Click",
+    "N156Click", "N158Click", "N160Click", "N162Click", "N169Click", "N170Click",
     "N171Click", "N172Click", "N182Click", "N183Click", "N185Click", "N186Click", "N188Click",
-    "N86Click", "about1Click",
     // Library lists and file browser
     "MenuItem1Click", "MenuItem2Click", "MenuItem5Click", "MenuItem6Click", "MenuItem8Click", "MenuItem9Click",
     "MenuItem10Click", "MenuItem13Click", "MenuItem15Click", "MenuItem16Click", "MenuItem18Click",

@@ -196,6 +196,8 @@ inline QString firstStartSettings(const QString& userDir, int scheme = 0) {
         "UserEMail=",
         "FlashCodebase=http://download.macromedia.com/pub/shockwave/cabs/flash/swflash.cab#version=6,0,29,0",
         "FlashPluginsPage=http://www.macromedia.com/go/getflashplayer",
+        "MakerEMail=pagelor@dorvane.example",
+        "MakerSite=https://dorvane.example/pagelor/",
     };
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }

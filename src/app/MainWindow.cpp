@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/AboutCommands.h"
 #include "app/CaptionPanel.h"
 #include "core/ComponentIds.h"
 #include "core/EditorSurface.h"
@@ -64,6 +65,7 @@ MainWindow::MainWindow(Dialogs* dialogs, StartupProgress* progress, QWidget* par
     InsertModule::install(*this);
     ContentModule::install(*this);
     PreviewModule::install(*this);
+    AboutCommands::install(*this, this);
 
     // Creation: window state, libraries, first status
     m_progress->step(6, QStringLiteral("Загрузка формы..."));

@@ -126,6 +126,9 @@ QVector<Row> build() {
         {"FlashCodebase", Type::String,
          "http://download.macromedia.com/pub/shockwave/cabs/flash/swflash.cab#version=6,0,29,0", Holder::FileOnly, ""},
         {"FlashPluginsPage", Type::String, "http://www.macromedia.com/go/getflashplayer", Holder::FileOnly, ""},
+        // The maker's mail address and web site, for "Помощь" and the about dialog.
+        {"MakerEMail", Type::String, "pagelor@dorvane.example", Holder::FileOnly, ""},
+        {"MakerSite", Type::String, "https://dorvane.example/pagelor/", Holder::FileOnly, ""},
     };
 }
 // clang-format on

@@ -3,6 +3,7 @@
 #include "core/Workbench.h"
 #include "settings/SettingsDialog.h"
 #include "settings/SettingsStore.h"
+#include "settings/plugins/PluginsPage.h"
 
 #include <QPointer>
 
@@ -20,6 +21,7 @@ std::unique_ptr<SettingsDialog> SettingsModule::createOptions(Workbench& wb, Set
                                                               StartupProgress& progress) {
     auto options = std::make_unique<SettingsDialog>(wb, store);
     installCommands(wb, options.get());
+    PluginsPage::install(wb, *options);
     options->loadAndApply(progress);
     return options;
 }
