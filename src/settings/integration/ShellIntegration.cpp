@@ -275,8 +275,10 @@ void ShellIntegration::registerPages() {
     QStringList types;
     const QMimeDatabase db;
     for (const char* ext : kPageExtensions) {
-        const QString type =
-            db.mimeTypeForFile(QStringLiteral("page.") + latin1(ext), QMimeDatabase::MatchExtension).name();
+        const QMimeType mime =
+            db.mimeTypeForFile(QStringLiteral("page.") + latin1(ext), QMimeDatabase::MatchExtension);
+        // Without a MIME database both are what every desktop calls them.
+        const QString type = mime.isValid() && !mime.isDefault() ? mime.name() : QStringLiteral("text/html");
         if (!types.contains(type)) types << type;
     }
     const QString id = latin1(programEntryId());
