@@ -195,8 +195,8 @@ private slots:
     void okWritesAndTakesBackTheFilesOfEachControl() {
         QFETCH(QString, key);
         QFETCH(QStringList, files);
-        Desk desk;
         AppHarness h;
+        Desk desk;
         h.start();
         click(OkButton); // all unticked on a fresh home: nothing to write
         QCOMPARE(desk.added(), QStringList());
@@ -236,8 +236,8 @@ private slots:
     }
 
     void programEntryListsThePageTypesOnlyWhenAskedAndHidesWithoutTheMenuItem() {
-        Desk desk;
         AppHarness h;
+        Desk desk;
         h.start();
         const QString entry = QStringLiteral(".local/share/applications/pagelor.desktop");
         store(h)->setValue("RegisterSysMenu2", true);
@@ -255,27 +255,25 @@ private slots:
     }
 
     void autostartEntryStaysWhileTheBoxIsTicked() {
+        AppHarness h;
         Desk desk;
         const QString entry = QStringLiteral(".config/autostart/pagelor.desktop");
-        {
-            AppHarness h;
-            h.start();
-            QVERIFY(opt<QCheckBox>("CheckBox7"));
-            opt<QCheckBox>("CheckBox7")->click(); // live: no "OK" needed
-            QVERIFY(QFile::exists(desk.path(entry)));
-            QCOMPARE(validate(desk.path(entry)), QString());
-            QCOMPARE(DesktopShell::execArguments(unescape(mainGroup(desk.read(entry)).value("Exec")), "x"),
-                     (QStringList{desk.program, "x"}));
-            h.stop();
-            QVERIFY2(QFile::exists(desk.path(entry)), "an orderly exit keeps the entry");
-            QFile::remove(desk.path(entry));
-            // The next start with the box on writes it again.
-            QVERIFY(h.writeFile("Settings.ini", "[Settings]\r\nStartWindows=1\r\n"));
-            h.start();
-            QVERIFY(QFile::exists(desk.path(entry)));
-            opt<QCheckBox>("CheckBox7")->click();
-            QVERIFY(!QFile::exists(desk.path(entry)));
-        }
+        h.start();
+        QVERIFY(opt<QCheckBox>("CheckBox7"));
+        opt<QCheckBox>("CheckBox7")->click(); // live: no "OK" needed
+        QVERIFY(QFile::exists(desk.path(entry)));
+        QCOMPARE(validate(desk.path(entry)), QString());
+        QCOMPARE(DesktopShell::execArguments(unescape(mainGroup(desk.read(entry)).value("Exec")), "x"),
+                 (QStringList{desk.program, "x"}));
+        h.stop();
+        QVERIFY2(QFile::exists(desk.path(entry)), "an orderly exit keeps the entry");
+        QFile::remove(desk.path(entry));
+        // The next start with the box on writes it again.
+        QVERIFY(h.writeFile("Settings.ini", "[Settings]\r\nStartWindows=1\r\n"));
+        h.start();
+        QVERIFY(QFile::exists(desk.path(entry)));
+        opt<QCheckBox>("CheckBox7")->click();
+        QVERIFY(!QFile::exists(desk.path(entry)));
         QCOMPARE(desk.added(), QStringList());
     }
 
@@ -294,9 +292,9 @@ private slots:
     void filesTheUserWroteAreLeftAloneAndNamed() {
         QFETCH(QString, key);
         QFETCH(QString, file);
+        AppHarness h;
         Desk desk;
         desk.write(file, kUserEntry);
-        AppHarness h;
         h.start();
         store(h)->setValue(key, true);
         click(OkButton);
@@ -320,12 +318,12 @@ private slots:
     void defaultEditorIsAnAddedAssociationThatGoesAlone() {
         QFETCH(QString, userChange);
         QFETCH(QString, after);
+        AppHarness h;
         Desk desk;
         const QString list = QStringLiteral(".config/mimeapps.list");
         const QByteArray before = "# mine\n[Default Applications]\ntext/html=firefox.desktop;\n\n"
                                   "[Added Associations]\ntext/html=gedit.desktop;\nimage/png=gimp.desktop;\n";
         desk.write(list, before);
-        AppHarness h;
         h.start();
         store(h)->setValue("RegisterSysMenu5", true);
         click(OkButton);
@@ -342,8 +340,8 @@ private slots:
     }
 
     void menuFolderKeepsWhatTheUserPutInIt() {
-        Desk desk;
         AppHarness h;
+        Desk desk;
         h.start();
         store(h)->setValue("LinksReg2", true);
         click(OkButton);
@@ -365,9 +363,9 @@ private slots:
     }
 
     void withoutADesktopFolderTheLauncherIsNotWrittenAndTheUserIsTold() {
+        AppHarness h;
         Desk desk;
         desk.write("no-desktop", "");
-        AppHarness h;
         h.start();
         store(h)->setValue("LinksReg3", true);
         click(OkButton);
@@ -377,8 +375,8 @@ private slots:
     }
 
     void sourceViewerIsOnlyRememberedAndShownUnavailable() {
-        Desk desk;
         AppHarness h;
+        Desk desk;
         h.start();
         QVERIFY(!opt<QCheckBox>("RegisterSysMenu3")->isEnabled());
         QVERIFY(!opt<QCheckBox>("RegisterSysMenu3")->toolTip().isEmpty());
@@ -393,8 +391,8 @@ private slots:
     }
 
     void browserButtonLinkSaysItIsNotAvailable() {
-        Desk desk;
         AppHarness h;
+        Desk desk;
         h.start();
         click("Label28");
         QCOMPARE(h.dialogs().messages().size(), 1);
@@ -404,11 +402,11 @@ private slots:
     }
 
     void registerPagesMakesPagelorTheDefaultAndRemembersThePrevious() {
+        AppHarness h;
         Desk desk;
         desk.write("system/share/applications/firefox.desktop",
                    "[Desktop Entry]\nType=Application\nName=F\nExec=f\n");
         desk.write(".config/mimeapps.list", "[Default Applications]\ntext/html=firefox.desktop;\n");
-        AppHarness h;
         h.start();
         click("Label29");
         click("Label29"); // again: the default before Pagelor stays remembered
@@ -427,9 +425,9 @@ private slots:
     }
 
     void registerPagesReportsAFailedHelper() {
+        AppHarness h;
         Desk desk;
         desk.write("xdg-mime-fails", "");
-        AppHarness h;
         h.start();
         click("Label29");
         QCOMPARE(h.dialogs().messages().size(), 1);
@@ -438,8 +436,8 @@ private slots:
     }
 
     void resetTakesBackAllButTheEditVerbForAllFiles() {
-        Desk desk;
         AppHarness h;
+        Desk desk;
         h.start();
         setAll(h, kOkKeys, true);
         store(h)->setValue("StartWindows", true);
