@@ -309,34 +309,47 @@ private slots:
     }
 
     void defaultEditorIsAnAddedAssociationThatGoesAlone_data() {
-        QTest::addColumn<QString>("userChange"); // the list the user made while Pagelor was in it
-        QTest::addColumn<QString>("after");
-        QTest::newRow("Pagelor still first") << QString() << "text/html=gedit.desktop;";
-        QTest::newRow("user put another first") << "text/html=kate.desktop;pagelor.desktop;gedit.desktop;"
-                                                << "text/html=kate.desktop;gedit.desktop;";
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("ticked");     // mimeapps.list after "OK" with the box ticked
+        QTest::addColumn<QByteArray>("userChange"); // what the user then put in Pagelor's place
+        QTest::addColumn<QByteArray>("after");      // after "OK" with the box unticked
+        const QByteArray mine = "# mine\n[Default Applications]\ntext/html=firefox.desktop;\n\n"
+                                "[Added Associations]\ntext/html=gedit.desktop;\nimage/png=gimp.desktop;\n";
+        QByteArray ticked = mine;
+        ticked.replace("text/html=gedit.desktop;", "text/html=pagelor.desktop;gedit.desktop;");
+        QTest::newRow("Pagelor still first") << mine << ticked << QByteArray() << mine;
+        QByteArray theirs = mine;
+        theirs.replace("text/html=gedit.desktop;", "text/html=kate.desktop;gedit.desktop;");
+        QTest::newRow("user put another first")
+            << mine << ticked << QByteArray("text/html=kate.desktop;pagelor.desktop;gedit.desktop;")
+            << theirs;
+        const QByteArray noKey = "[Added Associations]\nimage/png=gimp.desktop;\n\n[Default Applications]\n"
+                                 "text/html=firefox.desktop;\n";
+        QTest::newRow("group without the type")
+            << noKey
+            << QByteArray("[Added Associations]\nimage/png=gimp.desktop;\ntext/html=pagelor.desktop;\n\n"
+                          "[Default Applications]\ntext/html=firefox.desktop;\n")
+            << QByteArray() << noKey;
     }
     void defaultEditorIsAnAddedAssociationThatGoesAlone() {
-        QFETCH(QString, userChange);
-        QFETCH(QString, after);
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, ticked);
+        QFETCH(QByteArray, userChange);
+        QFETCH(QByteArray, after);
         AppHarness h;
         Desk desk;
         const QString list = QStringLiteral(".config/mimeapps.list");
-        const QByteArray before = "# mine\n[Default Applications]\ntext/html=firefox.desktop;\n\n"
-                                  "[Added Associations]\ntext/html=gedit.desktop;\nimage/png=gimp.desktop;\n";
         desk.write(list, before);
         h.start();
         store(h)->setValue("RegisterSysMenu5", true);
         click(OkButton);
-        QByteArray text = desk.read(list);
-        QVERIFY2(text.contains("\ntext/html=pagelor.desktop;gedit.desktop;\n"), text.constData());
-        QVERIFY(text.contains("[Default Applications]\ntext/html=firefox.desktop;\n"));
+        QCOMPARE(desk.read(list), ticked);
         if (!userChange.isEmpty())
-            desk.write(list, text.replace("text/html=pagelor.desktop;gedit.desktop;", userChange.toUtf8()));
+            desk.write(list,
+                       QByteArray(ticked).replace("text/html=pagelor.desktop;gedit.desktop;", userChange));
         store(h)->setValue("RegisterSysMenu5", false);
         click(OkButton);
-        QByteArray expected = before;
-        expected.replace("text/html=gedit.desktop;", after.toUtf8());
-        QCOMPARE(desk.read(list), expected);
+        QCOMPARE(desk.read(list), after);
     }
 
     void menuFolderKeepsWhatTheUserPutInIt() {

@@ -17,11 +17,15 @@ constexpr QFileDevice::Permissions kExecutable =
 } // namespace
 
 QByteArray GeneratedFiles::read(const QString& path, bool* ok) {
+    // What this program edits is a few kilobytes; a larger file is not read in part, so it is
+    // never written back cut short.
+    constexpr qint64 kLimit = 16 << 20;
     QFile f(path);
     const bool opened = f.open(QIODevice::ReadOnly);
-    if (ok) *ok = opened;
-    // Our files are a few hundred bytes; a huge file is not ours.
-    return opened ? f.read(1 << 20) : QByteArray();
+    QByteArray bytes = opened ? f.read(kLimit + 1) : QByteArray();
+    const bool whole = opened && bytes.size() <= kLimit;
+    if (ok) *ok = whole;
+    return whole ? bytes : QByteArray();
 }
 
 bool GeneratedFiles::isOurs(const QString& path) {

@@ -16,6 +16,7 @@ public:
     bool remove(const QString& path);
 
     static bool isOurs(const QString& path);
+    // The whole file; empty with *ok false when it cannot be read or is too large to be ours.
     static QByteArray read(const QString& path, bool* ok = nullptr);
     // Replaces path with content through a temporary file; false with *error set.
     static bool replace(const QString& path, const QByteArray& content, QString* error,

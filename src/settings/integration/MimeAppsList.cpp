@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 bool isGroupLine(const QString& line) {
@@ -65,13 +66,14 @@ bool MimeAppsList::load(QString* error) {
     const QFileInfo fi(m_path);
     if (!fi.exists()) return true;
     bool ok = false;
-    GeneratedFiles::read(m_path, &ok);
+    QString text = QString::fromUtf8(GeneratedFiles::read(m_path, &ok));
     if (!ok) {
         if (error)
             *error = QStringLiteral("Не удалось прочитать файл %1").arg(QDir::toNativeSeparators(m_path));
         return false;
     }
-    m_lines = readLines(m_path);
+    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    if (!text.isEmpty()) m_lines = text.split(QLatin1Char('\n'));
     return true;
 }
 
@@ -87,7 +89,7 @@ QStringList MimeAppsList::values(const QString& group, const QString& type) cons
 void MimeAppsList::setValues(const QString& group, const QString& type, const QStringList& ids) {
     if (values(group, type) == ids) return;
     const QString line = type + QLatin1Char('=') + ids.join(QLatin1Char(';')) + QLatin1Char(';');
-    qsizetype groupAt = -1, end = -1;
+    qsizetype groupAt = -1, lastLine = -1;
     QString current;
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         if (isGroupLine(m_lines[i])) {
@@ -96,7 +98,7 @@ void MimeAppsList::setValues(const QString& group, const QString& type, const QS
             continue;
         }
         if (current != group) continue;
-        end = i;
+        if (!m_lines[i].trimmed().isEmpty()) lastLine = i;
         if (keyOf(m_lines[i]) == type) {
             if (ids.isEmpty())
                 m_lines.removeAt(i);
@@ -111,9 +113,8 @@ void MimeAppsList::setValues(const QString& group, const QString& type, const QS
         if (!m_lines.isEmpty() && !m_lines.last().trimmed().isEmpty()) m_lines << QString();
         m_lines << QLatin1Char('[') + group + QLatin1Char(']') << line;
     } else {
-        // After the group's last key, before blank lines that part it from the next group.
-        qsizetype at = std::max(groupAt, end) + 1;
-        m_lines.insert(at, line);
+        // After the group's last line, before blank lines that part it from the next group.
+        m_lines.insert(std::max(groupAt, lastLine) + 1, line);
     }
     m_changed = true;
 }
