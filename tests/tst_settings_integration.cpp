@@ -5,6 +5,7 @@
 #include "platform/Registry.h"
 #include "platform/Shell.h"
 #include "settings/SettingsStore.h"
+#include "settings/integration/DesktopEntry.h"
 #include "settings/integration/ShellIntegration.h"
 #include "support/AppHarness.h"
 #include "support/EnvGuard.h"
@@ -233,6 +234,32 @@ private slots:
         left.removeAll(QStringLiteral(".config/mimeapps.list"));
         QCOMPARE(left, QStringList());
         QVERIFY(!desk.read(".config/mimeapps.list").contains("pagelor"));
+    }
+
+    void execLineKeepsTheProgramWhole_data() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("plain") << "/opt/pagelor/Pagelor";
+        QTest::newRow("backslash") << "/tmp/a\\b\\Pagelor";
+        QTest::newRow("percent") << "/tmp/100%/Pagelor %f";
+        QTest::newRow("shell characters") << "/tmp/`id`;$(id)|&<>~*?#/Pagelor";
+        QTest::newRow("apostrophe and tab") << "/tmp/it's\tmine/Pagelor";
+    }
+    void execLineKeepsTheProgramWhole() {
+        QFETCH(QString, program);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("t.desktop");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(DesktopEntry(QStringLiteral("Application"))
+                    .set(QStringLiteral("Name"), QStringLiteral("t"))
+                    .set(QStringLiteral("Exec"), DesktopEntry::exec(program, {}, QStringLiteral("%f")))
+                    .text());
+        f.close();
+        QCOMPARE(validate(file), QString());
+        QFile back(file);
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        const QString exec = unescape(mainGroup(back.readAll()).value(QStringLiteral("Exec")));
+        QCOMPARE(DesktopShell::execArguments(exec, "/p q.html"), (QStringList{program, "/p q.html"}));
     }
 
     void programEntryListsThePageTypesOnlyWhenAskedAndHidesWithoutTheMenuItem() {
