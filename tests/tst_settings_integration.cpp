@@ -214,7 +214,7 @@ private slots:
             const QByteArray text = desk.read(f);
             QVERIFY2(text.contains("X-Pagelor-Generated=true"), qPrintable(f));
             if (f.contains(QLatin1String("servicemenus"))) {
-                // KDE's own format, outside the desktop entry specification.
+                // KDE's own format, which desktop-file-validate does not take.
                 QVERIFY(text.contains("Type=Service\n") && text.contains("MimeType=all/allfiles;\n"));
                 QVERIFY(QFileInfo(desk.path(f)).isExecutable());
                 continue;

@@ -23,7 +23,7 @@ public:
 
     // The user's own file, $XDG_CONFIG_HOME/mimeapps.list.
     static QString userFile();
-    // The default application for type along the lookup order of the specification (desktop-
+    // The default application for type along the freedesktop lookup order (desktop-
     // specific files first, then the user's, the system's and the data folders'): the first id
     // listed whose desktop entry is installed; empty when none is.
     static QString defaultApplication(const QString& type);

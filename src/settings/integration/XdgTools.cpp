@@ -14,7 +14,7 @@ QString homeFolder() {
 
 QString absoluteOr(const char* name, const QString& fallback) {
     const QString v = qEnvironmentVariable(name);
-    // The specification ignores relative values.
+    // XDG folders must be absolute; a relative value counts as unset.
     return !v.isEmpty() && QDir::isAbsolutePath(v) ? QDir::cleanPath(v) : fallback;
 }
 
