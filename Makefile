@@ -1,15 +1,17 @@
-# Pagelor: make build | make run | make test | make check | make bench | make fuzz
+# Pagelor: make build | make run | make test | make check | make bench | make fuzz | make install
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 # Seconds each fuzz target runs in `make fuzz` (FUZZ_SECONDS=600 for ten minutes each).
 FUZZ_SECONDS ?= 20
+# Where `make install` puts Pagelor (PREFIX=~/.local for one user).
+PREFIX ?= /usr/local
 # CI builds with warnings as errors.
 ifneq ($(CI),)
 CMAKE_FLAGS += -DPAGELOR_WERROR=ON
 endif
 
-.PHONY: deps build run test check bench fuzz clean format
+.PHONY: deps build run test check bench fuzz clean format install
 
 deps:
 	@scripts/deps
@@ -27,6 +29,9 @@ run: build
 test: build
 	cd $(BUILD) && mkdir -p xdg-runtime && chmod 700 xdg-runtime && \
 	  ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAGELOR_BENCH=ON -DPAGELOR_TESTS=OFF

@@ -42,7 +42,10 @@ QString dataDir() {
 QString writableDir() {
     const QString app = appDir();
     const QFileInfo info(app);
-    if (info.isDir() && info.isWritable()) return app;
+    // An installed copy says so with a file beside it: root may write the folder, but files
+    // written there would land in the installed tree.
+    if (info.isDir() && info.isWritable() && !QFileInfo::exists(app + QStringLiteral("Installed.txt")))
+        return app;
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
     const QString dir = withSlash(base) + QStringLiteral("Pagelor/");

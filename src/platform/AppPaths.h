@@ -3,7 +3,8 @@
 
 // Where the program's files live. AppDir is the folder of the running program with a trailing
 // '/', DataDir is AppDir + "Data/". What the program writes goes beside it for a portable copy,
-// or to $XDG_DATA_HOME/Pagelor/ when the program folder is not writable.
+// or to $XDG_DATA_HOME/Pagelor/ when the program folder is not writable or holds the file
+// "Installed.txt" that the install puts there.
 namespace AppPaths {
 
 QString appDir();

@@ -3,6 +3,7 @@
 #include "core/Workbench.h"
 #include "settings/SettingsDialog.h"
 #include "settings/SettingsStore.h"
+#include "settings/integration/ShellIntegration.h"
 #include "settings/plugins/PluginsPage.h"
 
 #include <QPointer>
@@ -12,6 +13,7 @@ void installCommands(Workbench& wb, SettingsDialog* o) {
     CommandRegistry& c = wb.commands();
     c.add(QStringLiteral("Settings1Click"), o, [o] { o->showSettingsReview(); });
     c.add(QStringLiteral("FontEditor1Click"), o, [o] { o->chooseEditorFont(); });
+    ShellIntegration::install(wb, *o);
     // "Вид" > "Подсветка синтаксиса" is the documents' (syntpods1Click): it sets the dialog's
     // switch through SettingsView::setSyntaxEnabled.
 }

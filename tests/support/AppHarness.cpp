@@ -5,6 +5,7 @@
 #include "core/HistoryLog.h"
 #include "platform/AppPaths.h"
 #include "platform/Registry.h"
+#include "support/EnvGuard.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -40,6 +41,11 @@ AppHarness::AppHarness()
     if (!m_dir->isValid() || !m_config->isValid()) failedToWrite(QStringLiteral("its temporary folders"));
     AppPaths::overrideAppDir(m_dir->path() + QLatin1Char('/'));
     Registry::overrideRoot(m_config->path() + QStringLiteral("/registry"));
+    // A test that lays out a home of its own sets these after the harness exists.
+    m_env.push_back(
+        std::make_unique<EnvGuard>("XDG_CONFIG_HOME", QFile::encodeName(m_config->path() + "/config")));
+    m_env.push_back(
+        std::make_unique<EnvGuard>("XDG_DATA_HOME", QFile::encodeName(m_config->path() + "/data")));
     Shell::setCurrent(&m_shell);
     copyTree(QStringLiteral(PAGELOR_SOURCE_DATA), m_dir->path() + QStringLiteral("/Data"));
     if (!QDir().mkpath(m_dir->path() + QStringLiteral("/Plugins"))) failedToWrite(QStringLiteral("Plugins/"));

@@ -9,8 +9,10 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 class Application;
+class EnvGuard;
 class EditorSurface;
 class MainWindow;
 class Workbench;
@@ -32,7 +34,8 @@ private:
 };
 
 // The real application in a temporary AppDir (with a copy of data/ as Data/), a temporary
-// XDG config folder for the registry, scripted dialogs and a recording splash. Tests trigger
+// XDG config folder for the registry, temporary XDG config and data homes (so what the program
+// writes for the desktop stays out of the user's own), scripted dialogs and a recording splash. Tests trigger
 // commands by component name and check the editor, HistoryLog, files and prompts.
 class AppHarness {
 public:
@@ -85,6 +88,7 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QTemporaryDir> m_config;
+    std::vector<std::unique_ptr<EnvGuard>> m_env;
     ScriptedDialogs m_dialogs;
     RecordingShell m_shell;
     RecordingProgress m_progress;
