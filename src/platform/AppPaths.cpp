@@ -28,6 +28,23 @@ QString normalizedRelative(const QString& relative) {
     return rel;
 }
 
+bool& dataDirReadOnly() {
+    static bool readOnly = false;
+    return readOnly;
+}
+
+// $XDG_DATA_HOME/Pagelor/, made private to the user on first use.
+QString perUserDir() {
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
+    const QString dir = withSlash(base) + QStringLiteral("Pagelor/");
+    if (!QFileInfo::exists(dir)) {
+        QDir().mkpath(dir);
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    return dir;
+}
+
 } // namespace
 
 QString appDir() {
@@ -43,14 +60,7 @@ QString writableDir() {
     const QString app = appDir();
     const QFileInfo info(app);
     if (info.isDir() && info.isWritable()) return app;
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
-    const QString dir = withSlash(base) + QStringLiteral("Pagelor/");
-    if (!QFileInfo::exists(dir)) {
-        QDir().mkpath(dir);
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    return dir;
+    return perUserDir();
 }
 
 QString writableFile(const QString& name) {
@@ -104,6 +114,29 @@ QString fromWindowsPath(const QString& path) {
 
 void overrideAppDir(const QString& dir) {
     overriddenDir() = dir.isEmpty() ? QString() : withSlash(QDir(dir).absolutePath());
+}
+
+bool dataDirWritable() {
+    if (dataDirReadOnly()) return false;
+    const QFileInfo info(dataDir());
+    return info.isDir() && info.isWritable();
+}
+
+QString userDataFolder(const QString& folder) {
+    if (folder.isEmpty() || dataDirWritable()) return {};
+    auto cleaned = [](const QString& p) {
+        const QString real = QFileInfo(p).canonicalFilePath();
+        return real.isEmpty() ? QDir::cleanPath(QFileInfo(p).absoluteFilePath()) : real;
+    };
+    const QString data = cleaned(dataDir());
+    const QString path = cleaned(folder);
+    if (path != data && !path.startsWith(data + QLatin1Char('/'))) return {};
+    const QString below = path.mid(data.size() + 1);
+    return perUserDir() + QStringLiteral("Data") + (below.isEmpty() ? QString() : QLatin1Char('/') + below);
+}
+
+void overrideDataDirReadOnly(bool readOnly) {
+    dataDirReadOnly() = readOnly;
 }
 
 } // namespace AppPaths

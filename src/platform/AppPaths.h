@@ -23,4 +23,13 @@ QString fromWindowsPath(const QString& path);
 // Tests and the start-up benchmark point the program at another folder.
 void overrideAppDir(const QString& dir);
 
+// Library folders of an installed copy: what the user adds lives beside the shipped data.
+// The per-user copy of a folder inside DataDir ($XDG_DATA_HOME/Pagelor/Data/ + the folder's
+// path below DataDir) when DataDir cannot take files; empty for a portable copy or a folder
+// outside DataDir. The folder itself is not created.
+QString userDataFolder(const QString& folder);
+bool dataDirWritable();
+// Tests: an installed copy's read-only DataDir, whoever runs them (root writes anywhere).
+void overrideDataDirReadOnly(bool readOnly);
+
 } // namespace AppPaths
