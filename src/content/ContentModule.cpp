@@ -1,6 +1,7 @@
+#include "content/library/LibraryPanel.h"
 #include "core/Module.h"
 #include "core/Workbench.h"
 
 void ContentModule::install(Workbench& wb) {
-    (void)wb;
+    LibraryPanel::install(wb);
 }
