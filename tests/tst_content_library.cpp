@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -77,6 +78,12 @@ void addListRows(Command cmd) {
 
 const QString kText = QStringLiteral("<p>Привет, мир!</p>\r\n<p>Вторая строка</p>\r\n");
 
+// A view takes a double click as such only after the press that started it.
+void doubleClick(QWidget* viewport, const QPoint& at) {
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+}
+
 QStringList names(const QListWidget* list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i)
@@ -126,7 +133,7 @@ private slots:
     void treeAddsAndRunsTheNodesScript();
     void treeNodeWithoutScript_data();
     void treeNodeWithoutScript();
-    void treeDoubleClickOnACategoryOnlyUnfolds();
+    void treeActivatingACategoryIsNoError();
 
 private:
     QListWidget* list(const QString& name) const { return h->find<QListWidget>(name); }
@@ -136,6 +143,8 @@ private:
                 const QByteArray& bytes = Codec::encode1251(kText));
     bool select(const QString& listName, const QString& file);
     QTreeWidgetItem* node(const QString& text) const;
+    // Shows the library window at the tab that holds this list or tree.
+    void showPanel(QWidget* view);
 
     std::unique_ptr<QTemporaryDir> m_xdg;
     std::unique_ptr<EnvGuard> m_dataHome;
@@ -173,6 +182,17 @@ bool TestContentLibrary::select(const QString& listName, const QString& file) {
     if (found.isEmpty()) return false;
     l->setCurrentItem(found.first());
     return true;
+}
+
+void TestContentLibrary::showPanel(QWidget* view) {
+    h->find<QWidget>(QStringLiteral("PanelScripts"))->show();
+    for (QWidget* w = view; w; w = w->parentWidget()) {
+        // A tab page's parent is the tab widget's stack, whose parent is the tab widget.
+        if (auto* tabs =
+                qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            tabs->setCurrentWidget(w);
+    }
+    QTRY_VERIFY(view->isVisible());
 }
 
 QTreeWidgetItem* TestContentLibrary::node(const QString& text) const {
@@ -456,10 +476,13 @@ void TestContentLibrary::doubleClickOpensOrPastes_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("pastes");
+    QTest::addColumn<bool>("byKey");
     for (const ListCase& c : kLists)
-        QTest::newRow(c.list) << QString::fromLatin1(c.list) << QString::fromLatin1(c.folder)
-                              << QStringLiteral("a") + QString::fromLatin1(c.suffix)
-                              << (QLatin1String(c.list) == QLatin1String("FragmentListBox"));
+        for (bool byKey : {false, true})
+            QTest::newRow(qPrintable(QString::fromLatin1(c.list) + (byKey ? ", Enter" : ", double click")))
+                << QString::fromLatin1(c.list) << QString::fromLatin1(c.folder)
+                << QStringLiteral("a") + QString::fromLatin1(c.suffix)
+                << (QLatin1String(c.list) == QLatin1String("FragmentListBox")) << byKey;
 }
 
 void TestContentLibrary::doubleClickOpensOrPastes() {
@@ -467,12 +490,20 @@ void TestContentLibrary::doubleClickOpensOrPastes() {
     QFETCH(QString, folder);
     QFETCH(QString, file);
     QFETCH(bool, pastes);
+    QFETCH(bool, byKey);
     const QString path = put(list, folder, file);
     h->setText(QStringLiteral("[]"));
     h->editor().setCaret(0, 1);
     h->editor().setModified(false);
     QListWidget* l = this->list(list);
-    emit l->itemDoubleClicked(l->currentItem());
+    showPanel(l);
+    const QPoint at = l->visualItemRect(l->currentItem()).center();
+    if (byKey) {
+        l->setFocus();
+        QTest::keyClick(l, Qt::Key_Return);
+    } else {
+        doubleClick(l->viewport(), at);
+    }
     if (pastes) {
         QCOMPARE(h->text(), QStringLiteral("[") + kText + QStringLiteral("]"));
         QCOMPARE(h->wb().currentFileName(), Workbench::untitledName());
@@ -486,9 +517,7 @@ void TestContentLibrary::contextMenuSelectsTheItemUnderTheMouse() {
     put(QStringLiteral("JavaScriptListBox"), QStringLiteral("JavaScript"), QStringLiteral("a.js"));
     put(QStringLiteral("JavaScriptListBox"), QStringLiteral("JavaScript"), QStringLiteral("b.js"));
     QListWidget* l = list(QStringLiteral("JavaScriptListBox"));
-    h->find<QWidget>(QStringLiteral("PanelScripts"))->show();
-    h->find<QTabWidget>(QStringLiteral("PageControl2"))->setCurrentIndex(2);
-    QTRY_VERIFY(l->isVisible());
+    showPanel(l);
     QListWidgetItem* first = l->item(0);
     l->setCurrentItem(l->item(1));
     auto* menu = h->find<QMenu>(QStringLiteral("JvPopupMenu3"));
@@ -613,15 +642,17 @@ void TestContentLibrary::treeNodeWithoutScript() {
     QVERIFY(h->shell().calls().isEmpty());
 }
 
-void TestContentLibrary::treeDoubleClickOnACategoryOnlyUnfolds() {
+void TestContentLibrary::treeActivatingACategoryIsNoError() {
+    showPanel(tree());
+    tree()->setFocus();
     QTreeWidgetItem* category = node(QStringLiteral("Дата и время"));
     QVERIFY(category && category->childCount() > 0);
     tree()->setCurrentItem(category);
-    emit tree()->itemDoubleClicked(category, 0);
+    QTest::keyClick(tree(), Qt::Key_Return);
     QVERIFY(h->dialogs().messages().isEmpty());
-    QTreeWidgetItem* script = node(QStringLiteral("Часы на странице"));
-    tree()->setCurrentItem(script);
-    emit tree()->itemDoubleClicked(script, 0);
+    QCOMPARE(h->wb().currentFileName(), Workbench::untitledName());
+    tree()->setCurrentItem(node(QStringLiteral("Часы на странице")));
+    QTest::keyClick(tree(), Qt::Key_Return);
     QCOMPARE(h->wb().currentFileName(), h->path(QStringLiteral("Data/Scripts/Часы на странице.jsl")));
 }
 

@@ -84,13 +84,18 @@ bool LibraryCommands::run(const QString& path, QString* error) {
 }
 
 void LibraryCommands::remove(const QString& path) {
-    QString reason;
-    if (Trash::move(path, nullptr, &reason)) return;
     const QFileInfo fi(path);
     if (!fi.exists() && !fi.isSymLink()) {
         report(QStringLiteral("Не удалось удалить файл %1: файл не найден.").arg(native(path)));
         return;
     }
+    // A shipped file of an installed copy, say: neither the trash nor a delete can take it.
+    if (!QFileInfo(fi.absolutePath()).isWritable()) {
+        report(QStringLiteral("Не удалось удалить файл %1: нет прав на изменение папки.").arg(native(path)));
+        return;
+    }
+    QString reason;
+    if (Trash::move(path, nullptr, &reason)) return;
     // No trash for this file: deleting it is for good, so the user decides.
     const Dialogs::Answer answer = m_wb.dialogs().ask(
         QStringLiteral("Не удалось переместить файл %1 в корзину: %2.\nУдалить его безвозвратно?")

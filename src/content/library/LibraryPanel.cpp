@@ -56,9 +56,9 @@ void LibraryPanel::wireList(const LibraryLists::List& row) {
     c.add(str(row.remove), this, [this, view] { removeItem(view); });
     c.add(str(row.refresh), this, [view] { FileList::refresh(view); });
 
-    const QString onDoubleClick = str(row.doubleClickAdds ? row.addToText : row.open);
-    connect(view, &QListWidget::itemDoubleClicked, this,
-            [this, onDoubleClick] { m_wb.commands().run(onDoubleClick); });
+    // Activation is a double click, or Enter from the keyboard.
+    const QString onActivate = str(row.doubleClickAdds ? row.addToText : row.open);
+    connect(view, &QListWidget::itemActivated, this, [this, onActivate] { m_wb.commands().run(onActivate); });
     QMenu* menu = m_wb.menu(str(row.menu));
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this,
@@ -74,9 +74,10 @@ void LibraryPanel::wireTree() {
     c.add(str(row.addToText), this, [this] { addNode(); });
     c.add(str(row.run), this, [this] { runNode(); });
 
-    // A double click on a category opens and closes it; on a script it opens the script.
+    // A double click on a category opens and closes it (the tree's own way); on a script it
+    // opens the script.
     const QString open = str(row.open);
-    connect(view, &QTreeWidget::itemDoubleClicked, this, [this, open](QTreeWidgetItem* item) {
+    connect(view, &QTreeWidget::itemActivated, this, [this, open](QTreeWidgetItem* item) {
         if (item && item->childCount() > 0 && scriptOf(item).isEmpty()) return;
         m_wb.commands().run(open);
     });
