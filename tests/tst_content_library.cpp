@@ -118,6 +118,7 @@ private slots:
     void removeWithoutTrashAsksFirst_data();
     void removeWithoutTrashAsksFirst();
     void removeReportsAVanishedFile();
+    void removeTheOpenDocumentKeepsItsText();
     void refreshRereadsTheFolder_data() { addListRows(Command::Refresh); }
     void refreshRereadsTheFolder();
     void unreadableItemIsReportedByName_data();
@@ -391,6 +392,17 @@ void TestContentLibrary::removeReportsAVanishedFile() {
     QCOMPARE(h->dialogs().messages(),
              QStringList{QStringLiteral("Не удалось удалить файл %1: файл не найден.").arg(path)});
     QVERIFY(!names(list(QStringLiteral("PagesListBox"))).contains(QStringLiteral("a.htm")));
+}
+
+void TestContentLibrary::removeTheOpenDocumentKeepsItsText() {
+    const QString path =
+        put(QStringLiteral("ListBoxScripts"), QStringLiteral("Scripts"), QStringLiteral("a.jsl"));
+    QVERIFY(h->trigger(QStringLiteral("N118")));
+    QVERIFY(h->trigger(QStringLiteral("N171")));
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(h->text(), kText);
+    QCOMPARE(h->wb().currentFileName(), path);
+    QVERIFY(h->dialogs().asked().isEmpty());
 }
 
 void TestContentLibrary::refreshRereadsTheFolder() {
