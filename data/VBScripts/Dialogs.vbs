@@ -22,7 +22,7 @@ Function AskNumber(prompt, preset, lo, hi)
     Dim answer
     Do
         answer = InputBox(prompt & vbCrLf & "(от " & lo & " до " & hi & ")", DialogTitle, preset)
-        ' «Отмена» возвращает пустую строку; пустой ввод спрашиваем ещё раз.
+        ' «Отмена» возвращает пустую строку; пустой ввод тоже считается отказом.
         If answer = "" Then
             AskNumber = Empty
             Exit Function
