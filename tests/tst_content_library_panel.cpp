@@ -111,6 +111,12 @@ void TestContentLibraryPanel::installedCopyListsTheUsersFolderToo() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("mine\r\n");
     }
+    const QString ownScripts = m_xdg->filePath("data/Pagelor/Data/Scripts/");
+    QVERIFY(QDir().mkpath(ownScripts));
+    QFile script(ownScripts + "Часы на странице.jsl");
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("<p>my clock</p>\r\n");
+    script.close();
     h->start();
     QListWidget* l = list(QStringLiteral("JavaScriptListBox"));
     const QStringList shown = names(l);
@@ -122,6 +128,11 @@ void TestContentLibraryPanel::installedCopyListsTheUsersFolderToo() {
     QVERIFY(h->trigger(QStringLiteral("MenuItem5")));
     QCOMPARE(h->wb().currentFileName(), own + "same.js");
     QCOMPARE(h->text(), QStringLiteral("mine\r\n"));
+    // So is the user's copy of a script the tree names.
+    tree()->setCurrentItem(node(QStringLiteral("Часы на странице")));
+    QVERIFY(h->trigger(QStringLiteral("MenuItem29")));
+    QCOMPARE(h->wb().currentFileName(), script.fileName());
+    QCOMPARE(h->text(), QStringLiteral("<p>my clock</p>\r\n"));
 }
 
 void TestContentLibraryPanel::treeOpensTheNodesScript() {
