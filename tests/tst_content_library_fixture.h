@@ -126,7 +126,6 @@ inline void LibraryFixture::setUp() {
 
 inline void LibraryFixture::tearDown() {
     h.reset();
-    AppPaths::overrideDataDirReadOnly(false);
     m_dataHome.reset();
     m_xdg.reset();
 }

@@ -100,24 +100,21 @@ void TestContentLibraryPanel::listsShowRegularFilesOnly() {
 
 void TestContentLibraryPanel::installedCopyListsTheUsersFolderToo() {
     h.reset();
-    AppPaths::overrideDataDirReadOnly(true);
-    const QString own = m_xdg->filePath("data/Pagelor/Data/JavaScript/");
-    QVERIFY(QDir().mkpath(own));
     h = std::make_unique<AppHarness>();
     h->writeFile(QStringLiteral("Data/JavaScript/shipped.js"), "shipped");
     h->writeFile(QStringLiteral("Data/JavaScript/same.js"), "shipped");
-    for (const char* name : {"mine.js", "same.js"}) {
-        QFile f(own + name);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("mine\r\n");
-    }
-    const QString ownScripts = m_xdg->filePath("data/Pagelor/Data/Scripts/");
-    QVERIFY(QDir().mkpath(ownScripts));
-    QFile script(ownScripts + "Часы на странице.jsl");
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("<p>my clock</p>\r\n");
-    script.close();
+    // An installed copy: the shipped folders take no files, the user's own copies do.
+    const QString own = h->path(QStringLiteral("JavaScript/"));
+    for (const char* name : {"mine.js", "same.js"})
+        h->writeFile(QStringLiteral("JavaScript/") + name, "mine\r\n");
+    h->writeFile(QStringLiteral("Scripts/Часы на странице.jsl"), "<p>my clock</p>\r\n");
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    for (const char* folder : {"Data/JavaScript", "Data/Scripts"})
+        QVERIFY(QFile::setPermissions(h->path(QString::fromLatin1(folder)), readOnly));
     h->start();
+    QCOMPARE(AppPaths::userDataFolder(h->path(QStringLiteral("Data/JavaScript"))),
+             h->path(QStringLiteral("JavaScript")));
+
     QListWidget* l = list(QStringLiteral("JavaScriptListBox"));
     const QStringList shown = names(l);
     QVERIFY(shown.contains("shipped.js"));
@@ -131,8 +128,19 @@ void TestContentLibraryPanel::installedCopyListsTheUsersFolderToo() {
     // So is the user's copy of a script the tree names.
     tree()->setCurrentItem(node(QStringLiteral("Часы на странице")));
     QVERIFY(h->trigger(QStringLiteral("MenuItem29")));
-    QCOMPARE(h->wb().currentFileName(), script.fileName());
+    QCOMPARE(h->wb().currentFileName(), h->path(QStringLiteral("Scripts/Часы на странице.jsl")));
     QCOMPARE(h->text(), QStringLiteral("<p>my clock</p>\r\n"));
+    // A shipped file stays: neither the trash nor a delete may touch the installed folder.
+    QVERIFY(select(QStringLiteral("JavaScriptListBox"), QStringLiteral("shipped.js")));
+    QVERIFY(h->trigger(QStringLiteral("N170")));
+    QCOMPARE(h->dialogs().messages(),
+             QStringList{QStringLiteral("Не удалось удалить файл %1: нет прав на изменение папки.")
+                             .arg(h->path(QStringLiteral("Data/JavaScript/shipped.js")))});
+    QVERIFY(h->dialogs().asked(QStringLiteral("ask")).isEmpty());
+    QVERIFY(h->fileExists(QStringLiteral("Data/JavaScript/shipped.js")));
+
+    for (const char* folder : {"Data/JavaScript", "Data/Scripts"})
+        QFile::setPermissions(h->path(QString::fromLatin1(folder)), readOnly | QFileDevice::WriteOwner);
 }
 
 void TestContentLibraryPanel::treeOpensTheNodesScript() {

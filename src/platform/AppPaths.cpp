@@ -28,23 +28,6 @@ QString normalizedRelative(const QString& relative) {
     return rel;
 }
 
-bool& dataDirReadOnly() {
-    static bool readOnly = false;
-    return readOnly;
-}
-
-// $XDG_DATA_HOME/Pagelor/, made private to the user on first use.
-QString perUserDir() {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
-    const QString dir = withSlash(base) + QStringLiteral("Pagelor/");
-    if (!QFileInfo::exists(dir)) {
-        QDir().mkpath(dir);
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    return dir;
-}
-
 } // namespace
 
 QString appDir() {
@@ -60,7 +43,14 @@ QString writableDir() {
     const QString app = appDir();
     const QFileInfo info(app);
     if (info.isDir() && info.isWritable()) return app;
-    return perUserDir();
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
+    const QString dir = withSlash(base) + QStringLiteral("Pagelor/");
+    if (!QFileInfo::exists(dir)) {
+        QDir().mkpath(dir);
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    return dir;
 }
 
 QString writableFile(const QString& name) {
@@ -116,27 +106,22 @@ void overrideAppDir(const QString& dir) {
     overriddenDir() = dir.isEmpty() ? QString() : withSlash(QDir(dir).absolutePath());
 }
 
-bool dataDirWritable() {
-    if (dataDirReadOnly()) return false;
-    const QFileInfo info(dataDir());
-    return info.isDir() && info.isWritable();
+bool isWritableFolder(const QString& folder) {
+    const QFileInfo fi(QDir::cleanPath(fromWindowsPath(folder)));
+    return fi.isDir() && fi.isWritable() && fi.permissions().testFlag(QFileDevice::WriteOwner);
 }
 
 QString userDataFolder(const QString& folder) {
-    if (folder.isEmpty() || dataDirWritable()) return {};
+    if (folder.isEmpty() || isWritableFolder(folder)) return {};
     auto cleaned = [](const QString& p) {
         const QString real = QFileInfo(p).canonicalFilePath();
         return real.isEmpty() ? QDir::cleanPath(QFileInfo(p).absoluteFilePath()) : real;
     };
     const QString data = cleaned(dataDir());
-    const QString path = cleaned(folder);
-    if (path != data && !path.startsWith(data + QLatin1Char('/'))) return {};
-    const QString below = path.mid(data.size() + 1);
-    return perUserDir() + QStringLiteral("Data") + (below.isEmpty() ? QString() : QLatin1Char('/') + below);
-}
-
-void overrideDataDirReadOnly(bool readOnly) {
-    dataDirReadOnly() = readOnly;
+    const QString path = cleaned(fromWindowsPath(folder));
+    if (!path.startsWith(data + QLatin1Char('/'))) return {};
+    const QString own = QDir::cleanPath(writableFile(path.mid(data.size() + 1)));
+    return own == path ? QString() : own;
 }
 
 } // namespace AppPaths

@@ -24,12 +24,12 @@ QString fromWindowsPath(const QString& path);
 void overrideAppDir(const QString& dir);
 
 // Library folders of an installed copy: what the user adds lives beside the shipped data.
-// The per-user copy of a folder inside DataDir ($XDG_DATA_HOME/Pagelor/Data/ + the folder's
-// path below DataDir) when DataDir cannot take files; empty for a portable copy or a folder
-// outside DataDir. The folder itself is not created.
+// A folder that can take new files: there, a folder, writable, and with its owner's write bit
+// (root passes access checks whatever the mode, so the mode decides).
+bool isWritableFolder(const QString& folder);
+// The per-user copy of a folder inside DataDir (writableFile() + its path below DataDir) while
+// that folder cannot take files; empty for a writable folder or one outside DataDir. Nothing is
+// created.
 QString userDataFolder(const QString& folder);
-bool dataDirWritable();
-// Tests: an installed copy's read-only DataDir, whoever runs them (root writes anywhere).
-void overrideDataDirReadOnly(bool readOnly);
 
 } // namespace AppPaths

@@ -4,6 +4,7 @@
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
 #include "core/Workbench.h"
+#include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 #include "platform/Trash.h"
@@ -90,7 +91,7 @@ void LibraryCommands::remove(const QString& path) {
         return;
     }
     // A shipped file of an installed copy, say: neither the trash nor a delete can take it.
-    if (!QFileInfo(fi.absolutePath()).isWritable()) {
+    if (!AppPaths::isWritableFolder(fi.absolutePath())) {
         report(QStringLiteral("Не удалось удалить файл %1: нет прав на изменение папки.").arg(native(path)));
         return;
     }
