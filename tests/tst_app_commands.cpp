@@ -29,15 +29,8 @@ namespace {
 // a name once its handler is registered (the test says which).
 // clang-format off
 const QStringList kNotBuiltYet = {
-    "N101Click", "N118Click",
-    "N122Click", "N130Click",
-    "N156Click", "N158Click", "N160Click", "N162Click", "N169Click", "N170Click",
-    "N171Click", "N172Click", "N182Click", "N183Click", "N185Click", "N186Click", "N188Click",
-    // Library lists and file browser
-    "MenuItem1Click", "MenuItem2Click", "MenuItem5Click", "MenuItem6Click", "MenuItem8Click", "MenuItem9Click",
-    "MenuItem10Click", "MenuItem13Click", "MenuItem15Click", "MenuItem16Click", "MenuItem18Click",
-    "MenuItem19Click", "MenuItem21Click", "MenuItem22Click", "MenuItem23Click", "MenuItem25Click",
-    "MenuItem26Click", "MenuItem28Click", "MenuItem29Click", "MenuItem30Click", "MenuItem32Click",
+    "N182Click", "N183Click", "N185Click", "N186Click", "N188Click",
+    // File browser
     "MenuItem33Click", "MenuItem34Click", "MenuItem36Click", "MenuItem37Click", "MenuItem41Click",
     "MenuItem42Click", "MenuItem44Click", "MenuItem46Click", "MenuItem48Click",
 };

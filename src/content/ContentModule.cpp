@@ -1,6 +1,7 @@
 #include "content/Projects.h"
 #include "content/TagsFeature.h"
 #include "content/TemplatesFeature.h"
+#include "content/library/LibraryPanel.h"
 #include "content/wizard/PageWizardFeature.h"
 #include "core/Module.h"
 #include "core/Workbench.h"
@@ -10,4 +11,5 @@ void ContentModule::install(Workbench& wb) {
     PageWizardFeature::install(wb);
     TemplatesFeature::install(wb);
     Projects::install(wb);
+    LibraryPanel::install(wb);
 }

@@ -1,7 +1,13 @@
 #include "core/FileList.h"
 
+#include "core/Icons.h"
+#include "platform/AppPaths.h"
+
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QMap>
 
 namespace FileList {
 
@@ -14,6 +20,36 @@ QStringList nameFilters(const QString& mask) {
     }
     if (out.isEmpty()) out << QStringLiteral("*");
     return out;
+}
+
+constexpr int kPathRole = Qt::UserRole;
+
+QString iconName(const QString& name) {
+    const QString ext = QFileInfo(name).suffix().toLower();
+    if (ext == QLatin1String("html") || ext == QLatin1String("htm") || ext == QLatin1String("hta") ||
+        ext == QLatin1String("xhtml"))
+        return QStringLiteral("text-html");
+    if (ext == QLatin1String("js") || ext == QLatin1String("jsl") || ext == QLatin1String("vbs") ||
+        ext == QLatin1String("php") || ext == QLatin1String("pl") || ext == QLatin1String("asp"))
+        return QStringLiteral("text-x-script");
+    static const QStringList images = {"png", "gif", "jpg", "jpeg", "bmp", "ico", "svg", "webp"};
+    if (images.contains(ext)) return QStringLiteral("image-x-generic");
+    return QStringLiteral("text-x-generic");
+}
+
+// Regular files (or links to them) only: a pipe or a device in a library folder would hang
+// or feed without end whoever opens it.
+void collect(const QString& dir, const QStringList& filters, QMap<QString, QString>* files) {
+    if (dir.isEmpty()) return;
+    QDirIterator all(dir, filters, QDir::Files);
+    while (all.hasNext()) {
+        all.next();
+        const QFileInfo fi = all.fileInfo();
+        if (!fi.isFile() || fi.isHidden()) continue;
+        // Sorted without regard to case; names differing in case only both stay.
+        const QString key = fi.fileName().toCaseFolded() + QChar(0) + fi.fileName();
+        if (!files->contains(key)) files->insert(key, fi.filePath());
+    }
 }
 } // namespace
 
@@ -46,18 +82,24 @@ QString mask(const QListWidget* list) {
 void refresh(QListWidget* list) {
     if (!list) return;
     list->clear();
-    QDir dir(folder(list));
-    if (folder(list).isEmpty() || !dir.exists()) return;
-    dir.setNameFilters(nameFilters(mask(list)));
-    dir.setFilter(QDir::Files | QDir::Hidden | QDir::System);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : dir.entryList())
-        list->addItem(name);
+    const QString shipped = folder(list);
+    if (shipped.isEmpty()) return;
+    const QStringList filters = nameFilters(mask(list));
+    QMap<QString, QString> files;
+    // The user's own copy first, so that its file of a shipped name is the one listed.
+    collect(AppPaths::userDataFolder(shipped), filters, &files);
+    collect(shipped, filters, &files);
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        auto* item = new QListWidgetItem(QFileInfo(it.value()).fileName(), list);
+        item->setData(kPathRole, it.value());
+        item->setIcon(Icons::get(iconName(item->text())));
+    }
 }
 
 QString currentPath(const QListWidget* list) {
     if (!list || !list->currentItem()) return {};
-    return QDir(folder(list)).filePath(list->currentItem()->text());
+    const QString path = list->currentItem()->data(kPathRole).toString();
+    return path.isEmpty() ? QDir(folder(list)).filePath(list->currentItem()->text()) : path;
 }
 
 } // namespace FileList

@@ -4,8 +4,11 @@
 class QListWidget;
 
 // A file list bound to a folder and a mask ("*.html;*.htm", "*.*" = every file): shows the
-// folder's files by name, sorted. The binding lives in the widget's properties "folder" and
-// "mask", so whoever refreshes the list reads them back.
+// folder's regular files by name, sorted, with an icon for their kind; hidden files, pipes,
+// devices and sockets stay out. For a folder of an installed copy's DataDir the list also
+// shows the per-user copy of that folder, whose file wins over a shipped one of the same name.
+// The binding lives in the widget's properties "folder" and "mask", so whoever refreshes the
+// list reads them back.
 namespace FileList {
 void bind(QListWidget* list, const QString& folder, const QString& mask);
 void setFolder(QListWidget* list, const QString& folder);

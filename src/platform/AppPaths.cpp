@@ -109,4 +109,22 @@ void overrideAppDir(const QString& dir) {
     overriddenDir() = dir.isEmpty() ? QString() : withSlash(QDir(dir).absolutePath());
 }
 
+bool isWritableFolder(const QString& folder) {
+    const QFileInfo fi(QDir::cleanPath(fromWindowsPath(folder)));
+    return fi.isDir() && fi.isWritable() && fi.permissions().testFlag(QFileDevice::WriteOwner);
+}
+
+QString userDataFolder(const QString& folder) {
+    if (folder.isEmpty() || isWritableFolder(folder)) return {};
+    auto cleaned = [](const QString& p) {
+        const QString real = QFileInfo(p).canonicalFilePath();
+        return real.isEmpty() ? QDir::cleanPath(QFileInfo(p).absoluteFilePath()) : real;
+    };
+    const QString data = cleaned(dataDir());
+    const QString path = cleaned(fromWindowsPath(folder));
+    if (!path.startsWith(data + QLatin1Char('/'))) return {};
+    const QString own = QDir::cleanPath(writableFile(path.mid(data.size() + 1)));
+    return own == path ? QString() : own;
+}
+
 } // namespace AppPaths

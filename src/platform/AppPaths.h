@@ -24,4 +24,13 @@ QString fromWindowsPath(const QString& path);
 // Tests and the start-up benchmark point the program at another folder.
 void overrideAppDir(const QString& dir);
 
+// Library folders of an installed copy: what the user adds lives beside the shipped data.
+// A folder that can take new files: there, a folder, writable, and with its owner's write bit
+// (root passes access checks whatever the mode, so the mode decides).
+bool isWritableFolder(const QString& folder);
+// The per-user copy of a folder inside DataDir (writableFile() + its path below DataDir) while
+// that folder cannot take files; empty for a writable folder or one outside DataDir. Nothing is
+// created.
+QString userDataFolder(const QString& folder);
+
 } // namespace AppPaths
