@@ -1,0 +1,91 @@
+#include "documents/RecentFiles.h"
+
+#include "core/Workbench.h"
+#include "documents/Documents.h"
+#include "platform/Registry.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+RecentFiles::RecentFiles(Workbench& wb, Documents& docs, QMenu* menu)
+    : QObject(&docs), m_wb(wb), m_docs(docs), m_menu(menu) {
+    setObjectName(QStringLiteral("RecentFiles"));
+    connect(&docs, &Documents::fileUsed, this, [](const QString& path) { add(path); });
+    if (m_menu) connect(m_menu, &QMenu::aboutToShow, this, &RecentFiles::rebuildMenu);
+}
+
+QString RecentFiles::keyPath() {
+    return QString::fromLatin1(InstanceKey::path()) + QStringLiteral("\\RecentFiles");
+}
+
+QStringList RecentFiles::load() {
+    Registry key(keyPath());
+    QStringList files;
+    for (int i = 1; i <= kLimit; ++i) {
+        const std::optional<QString> f = key.readString(QStringLiteral("File%1").arg(i));
+        if (f && !f->isEmpty() && !files.contains(*f)) files << *f;
+    }
+    return files;
+}
+
+void RecentFiles::store(const QStringList& files) {
+    Registry key(keyPath());
+    for (int i = 1; i <= kLimit; ++i) {
+        const QString name = QStringLiteral("File%1").arg(i);
+        if (i <= files.size())
+            key.writeString(name, files.at(i - 1));
+        else if (key.hasValue(name))
+            key.deleteValue(name);
+    }
+}
+
+void RecentFiles::add(const QString& path) {
+    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList files = load();
+    if (!files.isEmpty() && files.first() == file) return; // saved again: nothing to write
+    files.removeAll(file);
+    files.prepend(file);
+    while (files.size() > kLimit)
+        files.removeLast();
+    store(files);
+}
+
+void RecentFiles::rebuildMenu() {
+    if (!m_menu) return;
+    m_menu->clear();
+    const QStringList files = load();
+    int n = 0;
+    for (const QString& f : files) {
+        ++n;
+        // "&1" .. "&9", "1&0": the number is the accelerator.
+        const QString number = n < 10 ? QStringLiteral("&%1").arg(n) : QStringLiteral("1&0");
+        QString shown = QDir::toNativeSeparators(f);
+        shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* a = m_menu->addAction(number + QLatin1Char(' ') + shown);
+        a->setObjectName(QStringLiteral("RecentFile%1").arg(n));
+        a->setData(f);
+        a->setToolTip(f);
+        a->setEnabled(QFileInfo(f).isFile());
+        connect(a, &QAction::triggered, this, [this, f] { open(f); });
+    }
+    if (files.isEmpty()) {
+        QAction* none = m_menu->addAction(QStringLiteral("(список пуст)"));
+        none->setObjectName(QStringLiteral("RecentFilesEmpty"));
+        none->setEnabled(false);
+    }
+    m_menu->addSeparator();
+    QAction* clear = m_menu->addAction(QStringLiteral("Очистить список"));
+    clear->setObjectName(QStringLiteral("RecentFilesClear"));
+    clear->setEnabled(!files.isEmpty());
+    connect(clear, &QAction::triggered, this, [this] {
+        store({});
+        rebuildMenu();
+    });
+}
+
+void RecentFiles::open(const QString& path) {
+    m_docs.stopDownload();
+    m_docs.openFile(path);
+}
