@@ -42,9 +42,11 @@ DocumentRecovery::DocumentRecovery(Workbench& wb, Documents& docs, QObject* pare
     connect(&ed, &EditorSurface::statusChanged, this, &DocumentRecovery::onStatus);
     connect(&docs, &Documents::formatChanged, this, &DocumentRecovery::onEdited);
     // Per process: two running copies never write, or offer, each other's snapshot.
-    m_path = folder() + QStringLiteral("%1-%2%3")
-                            .arg(QCoreApplication::applicationPid())
-                            .arg(QUuid::createUuid().toString(QUuid::Id128).left(12), kSuffix);
+    // Named now, the folder made at the first snapshot: start-up writes nothing.
+    m_path = AppPaths::writableFile(QStringLiteral("Recovery/")) +
+             QStringLiteral("%1-%2%3")
+                 .arg(QCoreApplication::applicationPid())
+                 .arg(QUuid::createUuid().toString(QUuid::Id128).left(12), kSuffix);
     // The offer waits for the window's first paint.
     if (wb.window()) qApp->installEventFilter(this);
 }
@@ -91,6 +93,7 @@ void DocumentRecovery::onStatus() {
 
 bool DocumentRecovery::lockOwn() {
     if (m_lock) return true;
+    folder();
     auto lock = std::make_unique<QLockFile>(lockPathOf(m_path));
     lock->setStaleLockTime(0); // a live owner is never stale, however long it runs
     if (!lock->tryLock(0)) return false;
@@ -134,7 +137,9 @@ void DocumentRecovery::waitForWrites() {
 
 void DocumentRecovery::offerSnapshots() {
     m_offered = true;
-    const QDir dir(folder());
+    const QString where = AppPaths::writableFile(QStringLiteral("Recovery/"));
+    if (!QFileInfo::exists(where)) return; // nothing was ever kept
+    const QDir dir(where);
     const QStringList names = dir.entryList({QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Time);
     for (const QString& name : names) {
         const QString path = dir.filePath(name);
