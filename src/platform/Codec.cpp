@@ -350,14 +350,17 @@ bool detectUtf16(QByteArrayView bytes, Utf16Form* form) {
         return true;
     }
     if (n < kMinBomlessUtf16Bytes) return false;
+    // The pattern is judged on the start (an ordinary page fails at once), then the whole text
+    // is checked.
+    const qsizetype sample = qMin<qsizetype>(n, 64 * 1024);
     qsizetype zeroEven = 0, zeroOdd = 0;
-    for (qsizetype i = 0; i < n; i += 2) {
+    for (qsizetype i = 0; i < sample; i += 2) {
         if (s[i] == 0) ++zeroEven;
         if (s[i + 1] == 0) ++zeroOdd;
     }
     // Latin text and markup put a zero in the high byte of most units, and seldom in the low one
     // (U+0100, U+0400, a low surrogate such as U+DE00).
-    const qsizetype units = n / 2;
+    const qsizetype units = sample / 2;
     bool be;
     if (zeroOdd * 4 >= units && zeroEven * 16 <= zeroOdd)
         be = false;
@@ -367,7 +370,7 @@ bool detectUtf16(QByteArrayView bytes, Utf16Form* form) {
         return false;
     const QString text = unitsOf(bytes, be);
     const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
-    for (qsizetype i = 0; i < units; ++i)
+    for (qsizetype i = 0; i < text.size(); ++i)
         if (isControl(p[i])) return false; // NUL included
     if (!pairedSurrogates(text)) return false;
     if (form) *form = {be ? Encoding::Utf16BE : Encoding::Utf16LE, false};
