@@ -80,7 +80,12 @@ bool DocumentRecovery::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DocumentRecovery::onEdited() {
-    if (m_wb.editor().isModified()) m_timer->start();
+    if (!m_wb.editor().isModified()) return;
+    if (!m_waiting.isValid()) m_waiting.start();
+    if (m_waiting.elapsed() >= kMaxWaitMs)
+        snapshotNow();
+    else
+        m_timer->start();
 }
 
 void DocumentRecovery::onStatus() {
@@ -103,6 +108,7 @@ bool DocumentRecovery::lockOwn() {
 
 void DocumentRecovery::snapshotNow() {
     m_timer->stop();
+    m_waiting.invalidate();
     EditorSurface& ed = m_wb.editor();
     if (!ed.isModified()) {
         if (m_live) removeSnapshot();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -23,6 +24,8 @@ public:
     ~DocumentRecovery() override;
 
     static constexpr int kDelayMs = 3000;
+    // Typing without a pause still gets a snapshot this often.
+    static constexpr int kMaxWaitMs = 30000;
     // Recovery/ in the program's writable folder, created owner-only.
     static QString folder();
     QString snapshotPath() const { return m_path; }
@@ -50,7 +53,8 @@ private:
     Workbench& m_wb;
     Documents& m_docs;
     QTimer* m_timer = nullptr;
-    QThreadPool m_pool; // one thread: writes and removals in the order asked
+    QElapsedTimer m_waiting; // since the first change the timer has not yet written
+    QThreadPool m_pool;      // one thread: writes and removals in the order asked
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
     bool m_live = false; // a snapshot of unsaved changes is on disk (or on its way)
