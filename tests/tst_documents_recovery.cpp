@@ -6,6 +6,7 @@
 
 #include "app/Application.h"
 #include "documents/DocumentRecovery.h"
+#include "documents/RecoverySnapshot.h"
 #include "platform/AppPaths.h"
 #include "platform/Codec.h"
 #include "platform/Registry.h"
@@ -89,6 +90,8 @@ private slots:
     void snapshotGoesWhenTheWorkIsSavedOrDiscarded_data();
     void snapshotGoesWhenTheWorkIsSavedOrDiscarded();
     void endWithoutTheCloseCheckKeepsTheWork();
+    void brokenSnapshotsAreDroppedUnasked_data();
+    void brokenSnapshotsAreDroppedUnasked();
 
 private:
     QProcess* child(const QString& file, const char* mode = "kill") {
@@ -305,6 +308,32 @@ void TestDocumentsRecovery::endWithoutTheCloseCheckKeepsTheWork() {
     QCOMPARE(h->wb().currentFileName(), Workbench::untitledName());
     QCOMPARE(h->text(), text);
     QVERIFY(h->editor().isModified());
+}
+
+void TestDocumentsRecovery::brokenSnapshotsAreDroppedUnasked_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray whole = [] {
+        RecoverySnapshot snapshot;
+        snapshot.name = QStringLiteral("/tmp/page.html");
+        return snapshot.header() + "length=5\n\nabcde";
+    }();
+    QTest::newRow("cut short") << whole.left(whole.size() - 2);
+    QTest::newRow("longer than it says") << whole + "f";
+    QTest::newRow("no header end") << QByteArray("Pagelor recovery 1\nname=a\n");
+    QTest::newRow("someone else's file") << QByteArray("hello\n\nworld");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("encoding out of range") << QByteArray(whole).replace("encoding=0", "encoding=99");
+}
+
+// A snapshot that is not whole (a disk that filled up, another program's file) is not offered.
+void TestDocumentsRecovery::brokenSnapshotsAreDroppedUnasked() {
+    QFETCH(QByteArray, bytes);
+    QVERIFY(h->writeFile(QStringLiteral("Recovery/1-broken.snapshot"), bytes));
+    start();
+    QTest::qWait(300);
+    QCOMPARE(h->dialogs().asked(QStringLiteral("ask")).size(), 0);
+    QTRY_VERIFY(!h->fileExists(QStringLiteral("Recovery/1-broken.snapshot")));
+    QCOMPARE(h->text(), defaultPageText());
 }
 
 int main(int argc, char** argv) {
