@@ -20,29 +20,22 @@ QString RecentFiles::keyPath() {
     return QString::fromLatin1(InstanceKey::path()) + QStringLiteral("\\RecentFiles");
 }
 
+// One value, a path a line: an open or a save writes the store once.
 QStringList RecentFiles::load() {
-    Registry key(keyPath());
+    const std::optional<QString> value = Registry(keyPath()).readString(QStringLiteral("Files"));
     QStringList files;
-    for (int i = 1; i <= kLimit; ++i) {
-        const std::optional<QString> f = key.readString(QStringLiteral("File%1").arg(i));
-        if (f && !f->isEmpty() && !files.contains(*f)) files << *f;
-    }
+    for (const QString& f : value.value_or(QString()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!files.contains(f) && files.size() < kLimit) files << f;
     return files;
 }
 
 void RecentFiles::store(const QStringList& files) {
-    Registry key(keyPath());
-    for (int i = 1; i <= kLimit; ++i) {
-        const QString name = QStringLiteral("File%1").arg(i);
-        if (i <= files.size())
-            key.writeString(name, files.at(i - 1));
-        else if (key.hasValue(name))
-            key.deleteValue(name);
-    }
+    Registry(keyPath()).writeString(QStringLiteral("Files"), files.join(QLatin1Char('\n')));
 }
 
 void RecentFiles::add(const QString& path) {
     const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (file.contains(QLatin1Char('\n'))) return; // a name the list cannot hold
     QStringList files = load();
     if (!files.isEmpty() && files.first() == file) return; // saved again: nothing to write
     files.removeAll(file);
