@@ -108,6 +108,9 @@ void TestDocumentsEncoding::utf16KeepsItsBytes_data() {
         << utf16(mixed, E::Utf16LE, true) << "UTF-16 LE (с меткой BOM)";
     QTest::newRow("BE, no BOM, mixed") << utf16(mixed, E::Utf16BE, false) << "UTF-16 BE";
     QTest::newRow("BOM only") << QByteArray("\xFF\xFE") << "UTF-16 LE (с меткой BOM)";
+    QTest::newRow("BOM, NUL characters")
+        << utf16(QStringLiteral("<p>a") + QChar(0) + QStringLiteral("б</p>\n"), E::Utf16LE, true)
+        << "UTF-16 LE (с меткой BOM)";
     QTest::newRow("BOM, all Cyrillic")
         << utf16(QStringLiteral("Привет"), E::Utf16BE, true) << "UTF-16 BE (с меткой BOM)";
 }
