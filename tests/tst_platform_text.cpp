@@ -52,6 +52,8 @@ private slots:
     void encode1251FromUtf8();
     void utf8Validity_data();
     void utf8Validity();
+    void eightBitEncodings_data();
+    void eightBitEncodings();
     void splitLines_data();
     void splitLines();
     void joinLines();
@@ -162,6 +164,45 @@ void TestPlatformText::encode1251FromUtf8() {
     } else {
         QCOMPARE(out, QByteArray("unchanged"));
     }
+}
+
+void TestPlatformText::eightBitEncodings_data() {
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QString>("letters"); // what some bytes read as
+    QTest::addColumn<QByteArray>("bytes");
+    using E = Codec::Encoding;
+    QTest::newRow("KOI8-R") << int(E::Koi8R) << QStringLiteral("Привет")
+                            << QByteArray("\xF0\xD2\xC9\xD7\xC5\xD4");
+    QTest::newRow("CP866") << int(E::Cp866) << QStringLiteral("Привет")
+                           << QByteArray("\x8F\xE0\xA8\xA2\xA5\xE2");
+    QTest::newRow("ISO-8859-5") << int(E::Iso88595) << QStringLiteral("Привет")
+                                << QByteArray("\xBF\xE0\xD8\xD2\xD5\xE2");
+    QTest::newRow("Windows-1252") << int(E::Windows1252) << QStringLiteral("Café €")
+                                  << QByteArray("Caf\xE9 \x80");
+    QTest::newRow("Windows-1251") << int(E::Windows1251) << QStringLiteral("Привет")
+                                  << QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2");
+}
+
+// Each byte one character and back; a character the code page lacks is found and becomes '?'.
+void TestPlatformText::eightBitEncodings() {
+    QFETCH(int, encoding);
+    QFETCH(QString, letters);
+    QFETCH(QByteArray, bytes);
+    const auto e = Codec::Encoding(encoding);
+    QCOMPARE(Codec::decodeAs(bytes, e), letters);
+    QCOMPARE(Codec::encodeAs(letters, e), bytes);
+    // Every byte the code page defines comes back as itself.
+    QByteArray all;
+    for (int i = 0; i < 256; ++i)
+        all.append(char(i));
+    const QString chars = Codec::decodeAs(all, e);
+    QCOMPARE(chars.size(), 256);
+    for (int i = 0; i < 256; ++i)
+        if (chars.at(i) != QChar(0xFFFD)) QCOMPARE(Codec::encodeAs(chars.mid(i, 1), e), all.mid(i, 1));
+    const QString mixed = letters + QStringLiteral(" ✓😀");
+    QCOMPARE(Codec::firstUnencodable(mixed, e), letters.size() + 1);
+    QCOMPARE(Codec::replaceUnencodable(mixed, e), letters + QStringLiteral(" ??"));
+    QCOMPARE(Codec::firstUnencodable(letters, e), qsizetype(-1));
 }
 
 void TestPlatformText::utf8Validity_data() {

@@ -58,6 +58,7 @@ QVector<Row> buildRows() {
         m.item("FileMenu", "N96", "Новый, используя мастера...", ""),
         m.item("FileMenu", "open1", "Открыть", "Ctrl+O"),
         m.item("FileMenu", "URL1", "Открыть URL...", ""),
+        m.menu("FileMenu", "RecentFiles1", "Последние файлы"), // filled by the documents when it opens
         m.sep("FileMenu"),
         m.item("FileMenu", "save1", "Сохранить", "Ctrl+S"),
         m.item("FileMenu", "saveas1", "Сохранить как...", ""),

@@ -64,6 +64,16 @@ bool looksBinary(const QByteArray& bytes) {
 }
 
 bool decode(const QByteArray& bytes, const QString& name, LoadedDocument* out, QString* error) {
+    // UTF-16 is full of zero bytes: it is told apart before the binary check.
+    Codec::Utf16Form utf16;
+    if (Codec::detectUtf16(bytes, &utf16)) {
+        out->text = Codec::decodeAs(QByteArrayView(bytes).sliced(utf16.bom ? 2 : 0), utf16.encoding);
+        out->hasNul = out->text.contains(QChar(0));
+        out->format.encoding = utf16.encoding;
+        out->format.bom = utf16.bom;
+        out->format.lineEnd = Codec::firstLineEnd(out->text);
+        return true;
+    }
     if (looksBinary(bytes)) {
         if (error)
             *error = QStringLiteral("Файл %1 содержит двоичные данные и не может быть открыт как текст.")
@@ -113,10 +123,10 @@ bool read(const QString& path, LoadedDocument* out, QString* error) {
 
 QByteArray encode(const QString& text, DocumentFormat* format, bool* switched) {
     if (switched) *switched = false;
-    if (format->encoding == Codec::Encoding::Windows1251 && hasNonAscii(text)) {
-        QByteArray bytes = Codec::encode1251(text);
+    if (Codec::isEightBit(format->encoding) && hasNonAscii(text)) {
+        QByteArray bytes = Codec::encodeAs(text, format->encoding);
         // Characters the code page lacks would be lost: keep them by writing UTF-8.
-        if (Codec::decode1251(bytes) != text) {
+        if (Codec::firstUnencodable(text, format->encoding) >= 0) {
             format->encoding = Codec::Encoding::Utf8;
             format->bom = false;
             if (switched) *switched = true;
@@ -154,6 +164,15 @@ bool writeUtf8(const QString& path, QByteArrayView utf8, DocumentFormat* format,
             f.bom = false;
             written = FileReplace::write(path, QByteArrayView(), utf8, error, replace);
         }
+    } else if (f.encoding != Codec::Encoding::Utf8) {
+        const QString text = Codec::decodeUtf8(utf8);
+        if (Codec::isEightBit(f.encoding) && Codec::firstUnencodable(text, f.encoding) >= 0) {
+            f.encoding = Codec::Encoding::Utf8;
+            f.bom = false;
+            written = FileReplace::write(path, QByteArrayView(), utf8, error, replace);
+        } else {
+            written = FileReplace::write(path, Codec::encodeAs(text, f.encoding, f.bom), error, replace);
+        }
     } else {
         written = FileReplace::write(path, f.bom ? QByteArrayView("\xEF\xBB\xBF", 3) : QByteArrayView(), utf8,
                                      error, replace);
@@ -167,7 +186,16 @@ bool writeUtf8(const QString& path, QByteArrayView utf8, DocumentFormat* format,
 QString encodingName(const DocumentFormat& f) {
     if (f.encoding == Codec::Encoding::Utf8)
         return f.bom ? QStringLiteral("UTF-8 (с меткой BOM)") : QStringLiteral("UTF-8");
-    return QStringLiteral("Windows-1251");
+    if (Codec::isUtf16(f.encoding)) {
+        const QString name = f.encoding == Codec::Encoding::Utf16BE ? QStringLiteral("UTF-16 BE")
+                                                                    : QStringLiteral("UTF-16 LE");
+        return f.bom ? name + QStringLiteral(" (с меткой BOM)") : name;
+    }
+    return Codec::label(f.encoding);
+}
+
+QString panelText(const DocumentFormat& f) {
+    return Codec::label(f.encoding, f.bom) + QStringLiteral(", ") + Codec::lineEndLabel(f.lineEnd);
 }
 
 QString lineEndName(const DocumentFormat& f) {

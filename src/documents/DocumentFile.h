@@ -29,14 +29,14 @@ constexpr qint64 kMaxBytes = qint64(512) * 1024 * 1024;
 bool read(const QString& path, LoadedDocument* out, QString* error);
 // Decodes bytes already in memory (a download); same checks as read().
 bool decode(const QByteArray& bytes, const QString& name, LoadedDocument* out, QString* error);
-// Bytes of the text in the document's format. A Windows-1251 document holding characters
-// that code page lacks is written as UTF-8 instead (switched tells the caller).
+// Bytes of the text in the document's format. An 8-bit document (Windows-1251, KOI8-R, ...)
+// holding characters its code page lacks is written as UTF-8 instead (switched tells the caller).
 QByteArray encode(const QString& text, DocumentFormat* format, bool* switched = nullptr);
 // encode() + an atomic write.
 bool write(const QString& path, const QString& text, DocumentFormat* format, QString* error,
            bool* switched = nullptr);
 // The same from the editor's UTF-8 bytes: a UTF-8 document is written as it is (after its BOM),
-// a Windows-1251 one encoded once, without UTF-16 in between.
+// a Windows-1251 one encoded once, without UTF-16 in between; others through UTF-16.
 bool writeUtf8(const QString& path, QByteArrayView utf8, DocumentFormat* format, QString* error,
                bool* switched = nullptr);
 // Looks at the start of the bytes: known binary signatures, or many NUL bytes.
@@ -44,5 +44,7 @@ bool looksBinary(const QByteArray& bytes);
 
 QString encodingName(const DocumentFormat& f);
 QString lineEndName(const DocumentFormat& f);
+// The status bar's short form: "UTF-8, CR LF", "Windows-1251, LF", ...
+QString panelText(const DocumentFormat& f);
 
 } // namespace DocumentFile

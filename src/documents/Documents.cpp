@@ -73,7 +73,7 @@ void Documents::runIfPresent(const QString& handler) {
 
 void Documents::loadNewLines(const QStringList& lines) {
     EditorSurface& ed = m_wb.editor();
-    m_format = DocumentFormat();
+    setFormat(DocumentFormat());
     ed.setLineEnd(EditorSurface::LineEnd::CrLf);
     ed.setLines(lines);
 }
@@ -85,7 +85,16 @@ bool Documents::loadFile(const QString& path) {
         showError(error);
         return false;
     }
-    return applyLoaded(std::move(doc), path);
+    if (!applyLoaded(std::move(doc), path)) return false;
+    noteDeclaredCharset(path);
+    return true;
+}
+
+void Documents::setFormat(const DocumentFormat& format) {
+    const bool same = format.encoding == m_format.encoding && format.bom == m_format.bom &&
+                      format.lineEnd == m_format.lineEnd;
+    m_format = format;
+    if (!same) emit formatChanged();
 }
 
 bool Documents::applyLoaded(LoadedDocument doc, const QString& path) {
@@ -119,7 +128,7 @@ bool Documents::applyLoaded(LoadedDocument doc, const QString& path) {
         return false;
     }
     if (wasModified) ed.setModified(true);
-    m_format = doc.format;
+    setFormat(doc.format);
     return true;
 }
 

@@ -79,6 +79,27 @@ public:
 
     static QStringList defaultPage(const QString& title);
 
+    // The form the next save writes (the status bar's encoding panel). An 8-bit encoding that
+    // lacks characters of the text asks first, naming the first one; they become '?' in the
+    // text (one undo step). Line ends are converted in the text. False when the user said no.
+    bool convertTo(const DocumentFormat& target);
+    // Reads the document's file again in another encoding, after the save prompt. A file whose
+    // bytes that encoding cannot keep is refused with a message.
+    bool reopenAs(Codec::Encoding encoding);
+    // A recovered text as a modified document under its old name and form; fileStamp is the
+    // file's stamp when the text was last read or written, so a save knows whether the file
+    // changed since.
+    void restoreText(const QString& name, const QString& file, const FileStamp& fileStamp,
+                     const DocumentFormat& format, const QByteArray& utf8);
+    // The file the text was read from or last written to (absolute), with its stamp then.
+    QString diskPath() const { return m_diskPath; }
+    FileStamp diskStamp() const { return m_diskStamp; }
+
+signals:
+    void formatChanged();
+    // A file opened as the document or saved under its name (the recent list).
+    void fileUsed(const QString& path);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -104,6 +125,10 @@ private:
     void wireDownload();
     void onDownloaded(const QString& file);
     bool applyLoaded(LoadedDocument doc, const QString& path);
+    void setFormat(const DocumentFormat& format);
+    // A notice in the error console when a page's META charset is not what it was read in.
+    void noteDeclaredCharset(const QString& path);
+    bool replaceWithoutLoss(const QString& text, Codec::Encoding encoding);
 
     Workbench& m_wb;
     DocumentFormat m_format;

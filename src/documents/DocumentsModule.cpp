@@ -5,9 +5,12 @@
 #include "core/PageDialogs.h"
 #include "core/SettingsView.h"
 #include "core/Workbench.h"
+#include "documents/DocumentRecovery.h"
 #include "documents/Documents.h"
+#include "documents/EncodingPanel.h"
 #include "documents/FileTypes.h"
 #include "documents/PageKinds.h"
+#include "documents/RecentFiles.h"
 #include "platform/Dialogs.h"
 
 void DocumentsModule::install(Workbench& wb) {
@@ -51,7 +54,12 @@ void DocumentsModule::install(Workbench& wb) {
     c.add(QStringLiteral("RefreshFileName"), docs, [&wb] { FileTypes::refresh(wb, wb.currentFileName()); });
 
     Workbench::Hooks& hooks = wb.hooks();
-    hooks.closeCheck.set(docs, [docs] { return docs->mayClose(); });
+    auto* recovery = new DocumentRecovery(wb, *docs);
+    hooks.closeCheck.set(docs, [docs, recovery] {
+        if (!docs->mayClose()) return false;
+        recovery->closeApproved();
+        return true;
+    });
     hooks.dropFiles.set(docs, [docs](const QStringList& paths) { docs->dropFiles(paths); });
     hooks.openCommandLine.set(docs, [docs](const QString& path) { docs->performFileOpen(path); });
     hooks.openHandedOver.set(docs, [docs](const QString& path) { docs->openHandedOverFile(path); });
@@ -60,4 +68,7 @@ void DocumentsModule::install(Workbench& wb) {
                               [docs](const Workbench::Replacement& r) { return docs->replaceDocument(r); });
 
     PageKinds::install(wb, *docs);
+
+    new RecentFiles(wb, *docs, wb.menu(QStringLiteral("RecentFiles1")));
+    new EncodingPanel(wb, *docs);
 }

@@ -35,5 +35,6 @@ bool Documents::replaceText(const Workbench::Replacement& r) {
     }
     m_wb.setCurrentFileName(r.name);
     m_wb.editor().setModified(false);
+    if (!m_diskPath.isEmpty()) emit fileUsed(m_diskPath);
     return true;
 }

@@ -40,13 +40,13 @@ bool Documents::writeDocument(const QString& path) {
         showError(error);
         return false;
     }
-    m_format = f;
+    const Codec::Encoding was = m_format.encoding;
+    setFormat(f);
     if (switched)
-        m_wb.dialogs().message(
-            QStringLiteral("Документ содержит символы, которых нет в кодировке Windows-1251, "
-                           "поэтому файл %1 сохранён в кодировке UTF-8.")
-                .arg(QDir::toNativeSeparators(path)),
-            Dialogs::Icon::Information, QStringLiteral("Информация"));
+        m_wb.dialogs().message(QStringLiteral("Документ содержит символы, которых нет в кодировке %1, "
+                                              "поэтому файл %2 сохранён в кодировке UTF-8.")
+                                   .arg(Codec::label(was), QDir::toNativeSeparators(path)),
+                               Dialogs::Icon::Information, QStringLiteral("Информация"));
     return true;
 }
 
@@ -62,6 +62,7 @@ bool Documents::save() {
     setSaveEnabled(false);
     m_wb.editor().setModified(false);
     m_wb.history().append(QStringLiteral("Сохранение"));
+    emit fileUsed(m_diskPath);
     return true;
 }
 
@@ -78,6 +79,7 @@ bool Documents::saveAs() {
     setSaveEnabled(false);
     m_wb.editor().setModified(false);
     m_wb.history().append(QStringLiteral("Сохранение документа в ") + m_wb.currentFileName());
+    emit fileUsed(m_diskPath);
     return true;
 }
 

@@ -7,7 +7,9 @@
 // names an encoding.
 namespace Codec {
 
-enum class Encoding { Windows1251, Utf8 };
+// Windows1251 and Utf8 are what documents are read as; the others come from a BOM, the pattern
+// of zero bytes (UTF-16), or the user's choice.
+enum class Encoding { Windows1251, Utf8, Utf16LE, Utf16BE, Koi8R, Cp866, Iso88595, Windows1252 };
 enum class LineEnd { CrLf, Lf };
 
 QString decode1251(const QByteArray& bytes);
@@ -35,5 +37,34 @@ struct DecodedText {
 DecodedText decodeDocument(const QByteArray& bytes);
 QByteArray encodeDocument(const QString& text, Encoding encoding, bool bom);
 bool isValidUtf8(const QByteArray& bytes);
+
+// The first line-end style of a text: LF, or CR LF (also for a lone CR and for none).
+LineEnd firstLineEnd(const QString& text);
+
+// The encodings beyond the document rule.
+bool isUtf16(Encoding e);
+bool isEightBit(Encoding e); // one byte per character, every byte a character
+// The short name shown to the user: "UTF-8", "UTF-8 BOM", "UTF-16", "Windows-1251", ...
+QString label(Encoding e, bool bom = false);
+QString lineEndLabel(LineEnd e); // "CR LF" or "LF"
+
+// UTF-16 by its BOM, or without one when the zero bytes leave no doubt: enough text, a zero in
+// the high byte of many units and hardly any in the low byte, no NUL character, no control
+// character beyond tab and line breaks, and surrogates in pairs.
+struct Utf16Form {
+    Encoding encoding = Encoding::Utf16LE;
+    bool bom = false;
+};
+bool detectUtf16(QByteArrayView bytes, Utf16Form* form);
+constexpr qsizetype kMinBomlessUtf16Bytes = 32;
+
+// The text of bytes in an encoding (for UTF-16, the bytes after any BOM), and back. UTF-16 keeps
+// every code unit as it is; an 8-bit encoding maps byte to character one to one.
+QString decodeAs(QByteArrayView bytes, Encoding e);
+QByteArray encodeAs(const QString& text, Encoding e, bool bom = false);
+// The index of the first character an 8-bit encoding has no byte for; -1 when there is none.
+qsizetype firstUnencodable(const QString& text, Encoding e);
+// The text with each such character (a surrogate pair counting as one) replaced by '?'.
+QString replaceUnencodable(const QString& text, Encoding e);
 
 } // namespace Codec
