@@ -32,16 +32,14 @@ const QStringList kNotBuiltYet = {
     "Help2Click", "N101Click", "N115Click", "N118Click",
     "N122Click", "N130Click",
     "N156Click", "N158Click", "N160Click", "N162Click", "N164Click", "N166Click", "N169Click", "N170Click",
-    "N171Click", "N172Click", "N182Click", "N183Click", "N185Click", "N186Click", "N188Click",
+    "N171Click", "N172Click",
     "N207Click", "N20Click", "N77Click", "N81Click", "N86Click", "N96Click",
     "NewForTemplate1Click", "TagHelp1Click", "about1Click", "projectOptions1Click",
-    // Library lists and file browser
+    // Library lists
     "MenuItem1Click", "MenuItem2Click", "MenuItem5Click", "MenuItem6Click", "MenuItem8Click", "MenuItem9Click",
     "MenuItem10Click", "MenuItem13Click", "MenuItem15Click", "MenuItem16Click", "MenuItem18Click",
     "MenuItem19Click", "MenuItem21Click", "MenuItem22Click", "MenuItem23Click", "MenuItem25Click",
     "MenuItem26Click", "MenuItem28Click", "MenuItem29Click", "MenuItem30Click", "MenuItem32Click",
-    "MenuItem33Click", "MenuItem34Click", "MenuItem36Click", "MenuItem37Click", "MenuItem41Click",
-    "MenuItem42Click", "MenuItem44Click", "MenuItem46Click", "MenuItem48Click",
 };
 // clang-format on
 

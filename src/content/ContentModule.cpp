@@ -1,6 +1,7 @@
+#include "content/files/FileBrowserFeature.h"
 #include "core/Module.h"
 #include "core/Workbench.h"
 
 void ContentModule::install(Workbench& wb) {
-    (void)wb;
+    FileBrowserFeature::install(wb);
 }
