@@ -44,11 +44,14 @@ void TestContentFilesDisk::listsFollowTheDisk() {
     QTRY_COMPARE(names(b.files()), QStringList{"b.html"});
     QVERIFY(b.panel()->pages()->currentName().isEmpty());
 
-    // Many at once (a copy into the folder), then the folder itself goes.
-    for (int i = 0; i < 600; ++i)
-        QVERIFY(put(b.site + QStringLiteral("/n%1.html").arg(i, 3, 10, QLatin1Char('0'))));
-    QTRY_COMPARE(names(b.files()).size(), 601);
+    // Many at once (a copy into the folder): the list is filled again, in steps, and the
+    // current file is current again afterwards. Then the folder itself goes.
+    QVERIFY(Browser::select(b.files(), "b.html"));
+    for (int i = 0; i < 2500; ++i)
+        QVERIFY(put(b.site + QStringLiteral("/n%1.html").arg(i, 4, 10, QLatin1Char('0'))));
+    QTRY_COMPARE(names(b.files()).size(), 2501);
     QCOMPARE(names(b.files()).first(), QStringLiteral("b.html"));
+    QTRY_COMPARE(b.panel()->pages()->currentName(), QStringLiteral("b.html"));
     QVERIFY(QDir(b.site).removeRecursively());
     QTRY_COMPARE(b.panel()->folder(), QDir::cleanPath(b.h.appDir()));
     QTRY_COMPARE(names(b.files()), QStringList{});

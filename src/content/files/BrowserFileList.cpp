@@ -21,6 +21,9 @@ namespace {
 constexpr int kMessageRole = Qt::UserRole + 1;
 // More changes than this at once are shown by refilling the list rather than row by row.
 constexpr qsizetype kMergeLimit = 256;
+// A large folder fills the list this many rows per turn of the event loop, so the window
+// keeps painting and taking keys meanwhile (10 000 rows at once hold it up for tens of ms).
+constexpr qsizetype kFillChunk = 1000;
 
 QIcon iconFor(const QString& name) {
     static QHash<QString, QIcon> cache;
@@ -120,12 +123,14 @@ void BrowserFileList::scan() {
         const bool same = folder == m_shownFolder && mask == m_shownMask;
         m_shownFolder = folder;
         m_shownMask = mask;
-        if (!result.error.isEmpty())
+        if (!result.error.isEmpty()) {
             showError(result.error);
-        else if (same && !m_names.isEmpty())
+        } else if (same && !m_names.isEmpty() && m_filled == m_names.size()) {
             merge(result.names);
-        else
-            fill(result.names);
+        } else {
+            fill(result.names, same); // says updated() once every row is in
+            return;
+        }
         emit updated();
     });
 }
@@ -146,27 +151,48 @@ QListWidgetItem* BrowserFileList::makeItem(const QString& name) const {
     return item;
 }
 
-void BrowserFileList::fill(const QStringList& names) {
+void BrowserFileList::fill(const QStringList& names, bool keepCurrent) {
+    // A refill of the same folder keeps the current file (also one whose fill was cut short).
     const QString current = currentName();
-    const int scroll = m_list->verticalScrollBar()->value();
-    m_list->setUpdatesEnabled(false);
+    if (!keepCurrent)
+        m_keep.clear();
+    else if (!current.isEmpty())
+        m_keep = current;
+    m_keepScroll = m_list->verticalScrollBar()->value();
     m_list->clear();
-    for (const QString& name : names)
-        m_list->addItem(makeItem(name));
     m_names = names;
-    if (!current.isEmpty()) {
-        const auto at = std::lower_bound(m_names.cbegin(), m_names.cend(), current, FolderScan::lessName);
-        if (at != m_names.cend() && *at == current) {
+    m_filled = 0;
+    ++m_fillGeneration;
+    fillMore(m_fillGeneration);
+}
+
+void BrowserFileList::fillMore(quint64 generation) {
+    if (generation != m_fillGeneration) return; // a newer reading took over
+    const qsizetype end = qMin(m_filled + kFillChunk, m_names.size());
+    m_list->setUpdatesEnabled(false);
+    for (; m_filled < end; ++m_filled)
+        m_list->addItem(makeItem(m_names[m_filled]));
+    m_list->setUpdatesEnabled(true);
+    if (m_filled < m_names.size()) {
+        QTimer::singleShot(0, this, [this, generation] { fillMore(generation); });
+        return;
+    }
+    // The file that was current before the refill is current again, unless the user has chosen
+    // one meanwhile.
+    if (!m_keep.isEmpty() && currentName().isEmpty()) {
+        const auto at = std::lower_bound(m_names.cbegin(), m_names.cend(), m_keep, FolderScan::lessName);
+        if (at != m_names.cend() && *at == m_keep) {
             m_list->setCurrentRow(int(at - m_names.cbegin()));
-            m_list->verticalScrollBar()->setValue(scroll);
+            m_list->verticalScrollBar()->setValue(m_keepScroll);
         }
     }
-    m_list->setUpdatesEnabled(true);
+    m_keep.clear();
+    emit updated();
 }
 
 void BrowserFileList::merge(const QStringList& names) {
     if (std::abs(names.size() - m_names.size()) > kMergeLimit) {
-        fill(names);
+        fill(names, true);
         return;
     }
     // Both are sorted: walk them side by side, taking out rows that went and putting in the
@@ -177,9 +203,11 @@ void BrowserFileList::merge(const QStringList& names) {
         if (j == names.size() || (row < m_names.size() && FolderScan::lessName(m_names[row], names[j]))) {
             delete m_list->takeItem(int(row));
             m_names.removeAt(row);
+            --m_filled;
         } else if (row == m_names.size() || FolderScan::lessName(names[j], m_names[row])) {
             m_list->insertItem(int(row), makeItem(names[j]));
             m_names.insert(row, names[j]);
+            ++m_filled;
             ++row;
             ++j;
         } else {
@@ -188,7 +216,7 @@ void BrowserFileList::merge(const QStringList& names) {
             continue;
         }
         if (++changes > kMergeLimit) {
-            fill(names);
+            fill(names, true);
             return;
         }
     }
@@ -200,8 +228,10 @@ void BrowserFileList::merge(const QStringList& names) {
 }
 
 void BrowserFileList::showError(const QString& text) {
+    ++m_fillGeneration;
     m_list->clear();
     m_names.clear();
+    m_filled = 0;
     auto* item = new QListWidgetItem(text);
     item->setFlags(Qt::NoItemFlags);
     item->setData(kMessageRole, true);

@@ -29,8 +29,6 @@ public:
     // The selected file: its name and full path, empty when none is selected.
     QString currentName() const;
     QString currentPath() const;
-    // The shown names, in list order.
-    const QStringList& names() const { return m_names; }
 
 signals:
     // A reading of the folder has reached the list.
@@ -43,7 +41,8 @@ private:
     void scanSoon();
     void scan();
     void apply(quint64 generation, const FolderScan::Result& result);
-    void fill(const QStringList& names);
+    void fill(const QStringList& names, bool keepCurrent);
+    void fillMore(quint64 generation);
     void merge(const QStringList& names);
     void showError(const QString& text);
     QListWidgetItem* makeItem(const QString& name) const;
@@ -53,6 +52,10 @@ private:
     QString m_folder, m_mask;
     QString m_shownFolder, m_shownMask; // what the rows are a reading of
     QStringList m_names;                // the rows' names (empty while an error row is shown)
+    qsizetype m_filled = 0;             // rows in so far: all of m_names once a fill is done
+    quint64 m_fillGeneration = 0;
+    QString m_keep; // the current file, made current again when a refill is done
+    int m_keepScroll = 0;
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer m_settle; // a burst of changes on disk is read once
     quint64 m_generation = 0;

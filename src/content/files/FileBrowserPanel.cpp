@@ -3,9 +3,11 @@
 #include "content/files/FileCommands.h"
 #include "content/files/FileFilters.h"
 #include "core/CommandRegistry.h"
+#include "core/Icons.h"
 #include "core/Workbench.h"
 #include "platform/AppPaths.h"
 
+#include <QAbstractFileIconProvider>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -18,6 +20,19 @@
 
 namespace {
 constexpr char kDirectory[] = "directory"; // what Window.ini keeps of a widget
+
+// The tree shows folders only: one folder icon, and no type lookup (the standard provider asks
+// the MIME database and the icon theme for every row).
+class FolderIcons : public QAbstractFileIconProvider {
+public:
+    FolderIcons() : m_folder(Icons::get(QStringLiteral("folder"))) {}
+    QIcon icon(IconType) const override { return m_folder; }
+    QIcon icon(const QFileInfo&) const override { return m_folder; }
+    QString type(const QFileInfo&) const override { return QStringLiteral("Папка"); }
+
+private:
+    QIcon m_folder;
+};
 } // namespace
 
 FileBrowserPanel::FileBrowserPanel(Workbench& wb) : QObject(wb.window()), m_wb(wb) {
@@ -120,6 +135,8 @@ void FileBrowserPanel::start() {
     m_model = new QFileSystemModel(this);
     m_model->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
     m_model->setReadOnly(true);
+    static FolderIcons icons;
+    m_model->setIconProvider(&icons);
     // When the shown folder goes, the tree and the lists go up to the folder that held it rather
     // than on to whatever neighbour the tree would make current (connected before the view is,
     // so the view's current folder is still the one going).

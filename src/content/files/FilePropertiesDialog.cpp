@@ -35,7 +35,11 @@ FilePropertiesDialog::FilePropertiesDialog(const QString& path, QWidget* parent)
     };
     if (fi.isSymLink())
         m_rows.append({QStringLiteral("Ссылка на:"), QDir::toNativeSeparators(fi.symLinkTarget())});
-    if (fi.isHidden()) m_rows.append({QStringLiteral("Атрибуты:"), QStringLiteral("скрытый")});
+    QStringList attributes;
+    if (fi.isHidden()) attributes << QStringLiteral("скрытый");
+    if (!fi.isWritable()) attributes << QStringLiteral("только чтение");
+    if (!attributes.isEmpty())
+        m_rows.append({QStringLiteral("Атрибуты:"), attributes.join(QStringLiteral(", "))});
 
     auto* form = new QFormLayout;
     for (const auto& [caption, value] : std::as_const(m_rows)) {
