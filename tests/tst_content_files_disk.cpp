@@ -16,6 +16,7 @@ private slots:
     void listsFollowTheDisk();
     void aFolderTheTreeDoesNotShowSaysWhenItGoes();
     void picturesFollowTheFilesPage();
+    void theTreeShowsTheSavedFolder();
     void volumes_data();
     void volumes();
     void volumeBoxOffersHomeAndRootFirst();
@@ -99,6 +100,22 @@ void TestContentFilesDisk::picturesFollowTheFilesPage() {
     b.showFiles();
     QTRY_COMPARE(names(b.files()), QStringList{"1.html"});
     QCOMPARE(b.panel()->folder(), b.site + "/one");
+}
+
+void TestContentFilesDisk::theTreeShowsTheSavedFolder() {
+    // Among many folders read in the background, the saved one (last by name) is in view and
+    // current once they are in.
+    Browser b;
+    for (int i = 0; i < 300; ++i)
+        QVERIFY(QDir().mkpath(b.site + QStringLiteral("/d%1").arg(i, 3, 10, QLatin1Char('0'))));
+    QVERIFY(QDir().mkpath(b.site + "/zz"));
+    b.start(b.site + "/zz");
+    b.show();
+    auto* model = qobject_cast<QFileSystemModel*>(b.tree()->model());
+    QVERIFY(model);
+    QTRY_COMPARE(model->rowCount(model->index(b.site)), 301);
+    QCOMPARE(model->filePath(b.tree()->currentIndex()), b.site + "/zz");
+    QTRY_VERIFY(b.tree()->viewport()->rect().contains(b.tree()->visualRect(b.tree()->currentIndex())));
 }
 
 void TestContentFilesDisk::volumes_data() {

@@ -162,6 +162,15 @@ void FileBrowserPanel::start() {
         }
     });
 
+    // The model sorts what it has read a moment later: scroll after that.
+    m_revealTimer.setSingleShot(true);
+    m_revealTimer.setInterval(50);
+    connect(&m_revealTimer, &QTimer::timeout, this, [this] { m_tree->scrollTo(m_tree->currentIndex()); });
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+        if (m_reveal.isEmpty() || (path != m_reveal && !m_reveal.startsWith(path))) return;
+        if (path == m_reveal) m_reveal.clear();
+        m_revealTimer.start();
+    });
     m_tree->setModel(m_model);
     for (int column = 1; column < m_model->columnCount(); ++column)
         m_tree->hideColumn(column);
@@ -220,6 +229,9 @@ void FileBrowserPanel::showFolder(const QString& volume, const QString& folder) 
     if (at.isValid() && at != root) {
         m_tree->setCurrentIndex(at);
         m_tree->scrollTo(at);
+        // The folders above it are read in the background and push it down as they come in:
+        // it is brought into view again once the one holding it is in.
+        m_reveal = QFileInfo(folder).absolutePath();
     }
     // The root itself, or a folder the tree does not show (a hidden one): the lists still go there.
     setFolder(folder);

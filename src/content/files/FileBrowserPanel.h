@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class BrowserFileList;
 class QComboBox;
@@ -57,6 +58,8 @@ private:
     BrowserFileList* m_images = nullptr;
     QList<Volumes::Volume> m_volumes;
     QString m_volume, m_folder;
+    QString m_reveal; // the folder holding the shown one, until the tree has read it
+    QTimer m_revealTimer;
     QString m_goingUpTo; // the shown folder is being removed: its parent, shown next
     bool m_started = false;
 };
