@@ -38,7 +38,7 @@ double threadMs() {
 // Beside the build rather than in /tmp: a shared /tmp holds so many entries that the tree's
 // watch on it, not the file browser, would be what is timed.
 struct Folders {
-    QTemporaryDir dir{QDir::currentPath() + QStringLiteral("/bench-filebrowser-XXXXXX")};
+    QTemporaryDir dir{QCoreApplication::applicationDirPath() + QStringLiteral("/bench-filebrowser-XXXXXX")};
     QString big = dir.filePath(QStringLiteral("big"));
     QString empty = dir.filePath(QStringLiteral("empty"));
     Folders() {
@@ -53,7 +53,7 @@ struct Folders {
 };
 
 Folders& folders() {
-    static Folders& f = *new Folders;
+    static Folders f; // removed at exit
     return f;
 }
 
