@@ -39,6 +39,10 @@ FileBrowserPanel::FileBrowserPanel(Workbench& wb) : QObject(wb.window()), m_wb(w
     setObjectName(QStringLiteral("FileBrowserPanel"));
 }
 
+FileBrowserPanel::~FileBrowserPanel() {
+    delete m_model; // before the icon provider it uses
+}
+
 void FileBrowserPanel::install() {
     m_tab = m_wb.widget(QStringLiteral("TabSheet11"));
     m_volumeBox = qobject_cast<QComboBox*>(m_wb.widget(QStringLiteral("JvDriveCombo1")));
@@ -135,8 +139,8 @@ void FileBrowserPanel::start() {
     m_model = new QFileSystemModel(this);
     m_model->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
     m_model->setReadOnly(true);
-    static FolderIcons icons;
-    m_model->setIconProvider(&icons);
+    m_icons = std::make_unique<FolderIcons>();
+    m_model->setIconProvider(m_icons.get());
     // When the shown folder goes, the tree and the lists go up to the folder that held it rather
     // than on to whatever neighbour the tree would make current (connected before the view is,
     // so the view's current folder is still the one going).

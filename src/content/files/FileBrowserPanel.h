@@ -4,8 +4,10 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <memory>
 
 class BrowserFileList;
+class QAbstractFileIconProvider;
 class QComboBox;
 class QFileSystemModel;
 class QListWidget;
@@ -22,6 +24,7 @@ class FileBrowserPanel : public QObject {
     Q_OBJECT
 public:
     explicit FileBrowserPanel(Workbench& wb);
+    ~FileBrowserPanel() override;
 
     // Registers the handlers and fills the filter boxes (cheap: no disk yet).
     void install();
@@ -54,6 +57,7 @@ private:
     QComboBox* m_pagesFilter = nullptr;
     QComboBox* m_imagesFilter = nullptr;
     QFileSystemModel* m_model = nullptr;
+    std::unique_ptr<QAbstractFileIconProvider> m_icons;
     BrowserFileList* m_pages = nullptr;
     BrowserFileList* m_images = nullptr;
     QList<Volumes::Volume> m_volumes;
