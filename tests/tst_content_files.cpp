@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 
 using namespace FilesTest;
 
@@ -55,6 +56,8 @@ private slots:
     void runOpensWithTheDefaultApplication_data();
     void runOpensWithTheDefaultApplication();
     void propertiesShowWhatTheFileSystemKnows();
+    void rightClickShowsTheListsMenu_data();
+    void rightClickShowsTheListsMenu();
 
 private:
     Browser& b() { return *m_browser; }
@@ -415,6 +418,38 @@ void TestContentFiles::propertiesShowWhatTheFileSystemKnows() {
     QVERIFY(b().h.run("MenuItem46Click"));
     QCOMPARE(b().h.dialogs().asked("exec").size(), 1);
     QVERIFY(QFile::remove(file("sized.css")));
+}
+
+void TestContentFiles::rightClickShowsTheListsMenu_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("files") << "FileListBox1"
+                           << "JvPopupMenu9" << QStringList{"MenuItem33", "MenuItem36", "MenuItem34", "N182",
+                                                            "N183",       "N185",       "N186",       "N188"};
+    QTest::newRow("pictures") << "FileListBox2"
+                              << "JvPopupMenu10" << QStringList{"MenuItem37", "MenuItem41", "MenuItem42",
+                                                                "MenuItem44", "MenuItem48", "MenuItem46"};
+}
+
+void TestContentFiles::rightClickShowsTheListsMenu() {
+    QFETCH(QString, list);
+    QFETCH(QString, menu);
+    QFETCH(QStringList, items);
+    if (list == QLatin1String("FileListBox2")) b().showImages();
+    auto* widget = b().h.find<QListWidget>(list);
+    auto* popup = b().h.find<QMenu>(menu);
+    QVERIFY(widget && popup);
+    emit widget->customContextMenuRequested(QPoint(5, 5));
+    QTRY_VERIFY(popup->isVisible());
+    QStringList shown;
+    for (QAction* a : popup->actions())
+        if (!a->isSeparator()) {
+            shown << a->objectName();
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+        }
+    popup->close();
+    QCOMPARE(shown, items);
 }
 
 QTEST_MAIN(TestContentFiles)
