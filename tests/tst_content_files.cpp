@@ -294,6 +294,17 @@ void TestContentFiles::failuresAreReportedAndChangeNothing_data() {
     QTest::newRow("paste, file gone") << "MenuItem34Click"
                                       << "gone.html"
                                       << "Не удалось прочитать файл <site>/gone.html: файл не найден.";
+    // A pipe put in the file's place after the listing is refused, not waited on.
+    QTest::newRow("open, now a pipe")
+        << "MenuItem33Click"
+        << "fifo.html"
+        << "Не удалось прочитать файл <site>/fifo.html: это именованный канал, а не "
+           "обычный файл.";
+    QTest::newRow("paste, now a pipe")
+        << "MenuItem34Click"
+        << "fifo.html"
+        << "Не удалось прочитать файл <site>/fifo.html: это именованный канал, а "
+           "не обычный файл.";
     QTest::newRow("paste, a picture") << "MenuItem34Click"
                                       << "bin.html"
                                       << "Файл <site>/bin.html содержит двоичные данные и не может быть "
@@ -310,7 +321,10 @@ void TestContentFiles::failuresAreReportedAndChangeNothing() {
         QVERIFY(put(this->file(file), "GIF89a\x01\x00\x01\x00\x00\x00\x00;"));
         QTRY_VERIFY(names(b().files()).contains(file));
         QVERIFY(Browser::select(b().files(), file));
-        if (file == QLatin1String("gone.html")) QVERIFY(QFile::remove(this->file(file)));
+        if (file == QLatin1String("gone.html") || file == QLatin1String("fifo.html"))
+            QVERIFY(QFile::remove(this->file(file)));
+        if (file == QLatin1String("fifo.html"))
+            QCOMPARE(::mkfifo(QFile::encodeName(this->file(file)).constData(), 0600), 0);
     }
     QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
     b().h.setText(QStringLiteral("text"));
