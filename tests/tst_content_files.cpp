@@ -92,61 +92,53 @@ void TestContentFiles::init() {
 
 void TestContentFiles::filters_data() {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("before"); // chosen first, when not empty
+    QTest::addColumn<QString>("before"); // chosen first, when not empty, showing beforeShown
+    QTest::addColumn<QStringList>("beforeShown");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("shown");
     const QStringList pages = {"index.html", "link.html", "old.HTM", "page.html"};
     const QStringList everything = sorted(kSite + QStringList{"page.html"});
     QTest::newRow("html") << "JvComboBox2"
-                          << "Все файлы (*.*)"
-                          << "Страницы HTML (*.html;*.htm)" << pages;
+                          << "Все файлы (*.*)" << everything << "Страницы HTML (*.html;*.htm)" << pages;
     QTest::newRow("php") << "JvComboBox2"
-                         << ""
-                         << "Страницы PHP (*.php;*.php3)" << QStringList{"a.php", "b.php3"};
+                         << "" << QStringList{} << "Страницы PHP (*.php;*.php3)"
+                         << QStringList{"a.php", "b.php3"};
     QTest::newRow("javascript") << "JvComboBox2"
-                                << ""
-                                << "JavaScript (*.js;*.jsl;*.jsk)" << QStringList{"s.js", "t.jsl", "u.jsk"};
+                                << "" << QStringList{} << "JavaScript (*.js;*.jsl;*.jsk)"
+                                << QStringList{"s.js", "t.jsl", "u.jsk"};
     QTest::newRow("vbscript") << "JvComboBox2"
-                              << ""
-                              << "VBScript (*.vbs)" << QStringList{"v.vbs"};
+                              << "" << QStringList{} << "VBScript (*.vbs)" << QStringList{"v.vbs"};
     QTest::newRow("css") << "JvComboBox2"
-                         << ""
-                         << "Таблицы стилей (*.css)" << QStringList{"w.css"};
+                         << "" << QStringList{} << "Таблицы стилей (*.css)" << QStringList{"w.css"};
     QTest::newRow("all supported") << "JvComboBox2"
-                                   << ""
-                                   << "Все поддерживаемые форматы"
+                                   << "" << QStringList{} << "Все поддерживаемые форматы"
                                    << sorted(pages + QStringList{"a.php", "b.php3", "s.js", "t.jsl", "u.jsk",
                                                                  "v.vbs", "w.css"});
     // Regular files only: no folder, pipe or empty placeholder, whatever its name.
     QTest::newRow("all files") << "JvComboBox2"
-                               << ""
-                               << "Все файлы (*.*)" << everything;
-    QTest::newRow("text not in the table") << "JvComboBox2"
-                                           << "Таблицы стилей (*.css)"
-                                           << "Страницы HTML" << QStringList{"w.css"};
+                               << "" << QStringList{} << "Все файлы (*.*)" << everything;
+    QTest::newRow("text not in the table")
+        << "JvComboBox2"
+        << "Таблицы стилей (*.css)" << QStringList{"w.css"} << "Страницы HTML" << QStringList{"w.css"};
     QTest::newRow("pictures") << "JvComboBox3"
-                              << "Все файлы (*.*)"
-                              << "Изображения" << QStringList{"g.gif", "n.png", "p.jpg", "q.JPEG", "r.bmp"};
+                              << "Все файлы (*.*)" << everything << "Изображения"
+                              << QStringList{"g.gif", "n.png", "p.jpg", "q.JPEG", "r.bmp"};
     QTest::newRow("jpeg") << "JvComboBox3"
-                          << ""
-                          << "JPEG, JPG рисунки" << QStringList{"p.jpg", "q.JPEG"};
+                          << "" << QStringList{} << "JPEG, JPG рисунки" << QStringList{"p.jpg", "q.JPEG"};
     QTest::newRow("bmp") << "JvComboBox3"
-                         << ""
-                         << "BMP рисунки" << QStringList{"r.bmp"};
+                         << "" << QStringList{} << "BMP рисунки" << QStringList{"r.bmp"};
     QTest::newRow("gif") << "JvComboBox3"
-                         << ""
-                         << "GIF рисунки" << QStringList{"g.gif"};
+                         << "" << QStringList{} << "GIF рисунки" << QStringList{"g.gif"};
     QTest::newRow("png") << "JvComboBox3"
-                         << ""
-                         << "PNG рисунки" << QStringList{"n.png"};
+                         << "" << QStringList{} << "PNG рисунки" << QStringList{"n.png"};
     QTest::newRow("every picture file") << "JvComboBox3"
-                                        << ""
-                                        << "Все файлы (*.*)" << everything;
+                                        << "" << QStringList{} << "Все файлы (*.*)" << everything;
 }
 
 void TestContentFiles::filters() {
     QFETCH(QString, box);
     QFETCH(QString, before);
+    QFETCH(QStringList, beforeShown);
     QFETCH(QString, caption);
     QFETCH(QStringList, shown);
     const bool pictures = box == QLatin1String("JvComboBox3");
@@ -155,10 +147,14 @@ void TestContentFiles::filters() {
     QListWidget* list = pictures ? b().images() : b().files();
     if (!before.isEmpty()) {
         filter->setCurrentText(before);
-        QTRY_VERIFY(names(list) != shown);
+        QTRY_COMPARE(names(list), beforeShown);
     }
+    const QString maskBefore = (pictures ? b().panel()->images() : b().panel()->pages())->mask();
     filter->setCurrentText(caption);
     QTRY_COMPARE(names(list), shown);
+    // A text of no row leaves the mask as it was.
+    if (caption == QLatin1String("Страницы HTML"))
+        QCOMPARE((pictures ? b().panel()->images() : b().panel()->pages())->mask(), maskBefore);
     QCOMPARE(filter->currentText(), caption);
 }
 
@@ -210,15 +206,15 @@ void TestContentFiles::inserts() {
     const bool pictures = handler.startsWith(QLatin1String("MenuItem"));
     if (file.contains(QLatin1Char('"'))) {
         QVERIFY(put(this->file(file)));
-        b().box("JvComboBox2")->setCurrentText(QStringLiteral("Все файлы (*.*)"));
+        b().filter("JvComboBox2", QStringLiteral("Все файлы (*.*)"));
         QTRY_VERIFY(names(b().files()).contains(file));
     }
     if (pictures) {
         b().showImages();
-        b().box("JvComboBox3")->setCurrentText(QStringLiteral("Изображения"));
+        b().filter("JvComboBox3", QStringLiteral("Изображения"));
         QTRY_VERIFY(names(b().images()).contains("g.gif"));
     } else if (!file.contains(QLatin1Char('"'))) {
-        b().box("JvComboBox2")->setCurrentText(QStringLiteral("Страницы HTML (*.html;*.htm)"));
+        b().filter("JvComboBox2", QStringLiteral("Страницы HTML (*.html;*.htm)"));
         QTRY_VERIFY(names(b().files()).contains("index.html"));
     }
     if (!file.isEmpty()) QVERIFY(Browser::select(pictures ? b().images() : b().files(), file));
@@ -240,14 +236,14 @@ void TestContentFiles::inserts() {
 }
 
 void TestContentFiles::doubleClickOpensAPageAndInsertsAPicture() {
-    b().box("JvComboBox2")->setCurrentText(QStringLiteral("Страницы HTML (*.html;*.htm)"));
+    b().filter("JvComboBox2", QStringLiteral("Страницы HTML (*.html;*.htm)"));
     QTRY_VERIFY(names(b().files()).contains("page.html"));
     doubleClick(b().files(), "page.html");
     QCOMPARE(b().h.wb().currentFileName(), file("page.html"));
     QCOMPARE(b().h.text(), QStringLiteral("<p>страница</p>\r\n"));
 
     b().showImages();
-    b().box("JvComboBox3")->setCurrentText(QStringLiteral("Изображения"));
+    b().filter("JvComboBox3", QStringLiteral("Изображения"));
     QTRY_VERIFY(names(b().images()).contains("n.png"));
     b().h.editor().setCaret(0, 0);
     doubleClick(b().images(), "n.png");
@@ -255,7 +251,7 @@ void TestContentFiles::doubleClickOpensAPageAndInsertsAPicture() {
 }
 
 void TestContentFiles::openAsksAboutUnsavedChangesFirst() {
-    b().box("JvComboBox2")->setCurrentText(QStringLiteral("Страницы HTML (*.html;*.htm)"));
+    b().filter("JvComboBox2", QStringLiteral("Страницы HTML (*.html;*.htm)"));
     QTRY_VERIFY(names(b().files()).contains("page.html"));
     QVERIFY(Browser::select(b().files(), "page.html"));
     b().h.wb().setCurrentFileName(Workbench::untitledName());
@@ -316,7 +312,7 @@ void TestContentFiles::failuresAreReportedAndChangeNothing() {
     QFETCH(QString, file);
     QFETCH(QString, message);
     message.replace(QLatin1String("<site>"), b().site);
-    b().box("JvComboBox2")->setCurrentText(QStringLiteral("Страницы HTML (*.html;*.htm)"));
+    b().filter("JvComboBox2", QStringLiteral("Страницы HTML (*.html;*.htm)"));
     if (!file.isEmpty()) {
         QVERIFY(put(this->file(file), "GIF89a\x01\x00\x01\x00\x00\x00\x00;"));
         QTRY_VERIFY(names(b().files()).contains(file));
@@ -349,7 +345,7 @@ void TestContentFiles::addToTextPastesTheText() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QVERIFY(put(file("frag.js"), bytes));
-    b().box("JvComboBox2")->setCurrentText(QStringLiteral("JavaScript (*.js;*.jsl;*.jsk)"));
+    b().filter("JvComboBox2", QStringLiteral("JavaScript (*.js;*.jsl;*.jsk)"));
     QTRY_VERIFY(names(b().files()).contains("frag.js"));
     QVERIFY(Browser::select(b().files(), "frag.js"));
     b().h.setText(QStringLiteral("[sel]"));
@@ -389,7 +385,7 @@ void TestContentFiles::runOpensWithTheDefaultApplication() {
     const bool pictures = handler == QLatin1String("MenuItem37Click");
     QListWidget* list = pictures ? b().images() : b().files();
     if (pictures) b().showImages();
-    b().box(pictures ? "JvComboBox3" : "JvComboBox2")->setCurrentText(QStringLiteral("Все файлы (*.*)"));
+    b().filter(pictures ? "JvComboBox3" : "JvComboBox2", QStringLiteral("Все файлы (*.*)"));
     QTRY_VERIFY(names(list).contains("x.txt"));
     if (!file.isEmpty()) QVERIFY(Browser::select(list, file));
     b().h.shell().answer(code);
@@ -408,7 +404,7 @@ void TestContentFiles::runOpensWithTheDefaultApplication() {
 
 void TestContentFiles::propertiesShowWhatTheFileSystemKnows() {
     QVERIFY(put(file("sized.css"), QByteArray(1536, 'a')));
-    b().box("JvComboBox2")->setCurrentText(QStringLiteral("Таблицы стилей (*.css)"));
+    b().filter("JvComboBox2", QStringLiteral("Таблицы стилей (*.css)"));
     QTRY_VERIFY(names(b().files()).contains("sized.css"));
     QVERIFY(Browser::select(b().files(), "sized.css"));
     QStringList shown;

@@ -69,6 +69,13 @@ public:
         QApplication::processEvents();
     }
 
+    // Chooses a filter box text and waits until the list shows the reading it causes.
+    void filter(const char* box, const QString& text) {
+        this->box(box)->setCurrentText(text);
+        BrowserFileList* list = qstrcmp(box, "JvComboBox3") == 0 ? panel()->images() : panel()->pages();
+        QTRY_VERIFY(list->settled());
+    }
+
     FileBrowserPanel* panel() const { return h.find<FileBrowserPanel>(QStringLiteral("FileBrowserPanel")); }
     QListWidget* files() const { return h.find<QListWidget>(QStringLiteral("FileListBox1")); }
     QListWidget* images() const { return h.find<QListWidget>(QStringLiteral("FileListBox2")); }

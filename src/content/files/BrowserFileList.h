@@ -30,6 +30,12 @@ public:
     QString currentName() const;
     QString currentPath() const;
 
+    // The rows are a whole reading of the folder with the mask, and none is due.
+    bool settled() const {
+        return !m_pending && !m_settle.isActive() && m_shownFolder == m_folder && m_shownMask == m_mask &&
+               m_filled == m_names.size();
+    }
+
 signals:
     // A reading of the folder has reached the list.
     void updated();
