@@ -64,12 +64,9 @@ void MainWindow::loadLibraries() {
     m_saveTemplateDir = AppPaths::dataFile(QStringLiteral("UserTemplates"));
     m_progress->step(30, QStringLiteral("Сбор фрагментов..."));
     m_saveFragmentDir = AppPaths::dataFile(QStringLiteral("Passages"));
+    // The file browser binds its file list to its folder tree when its tab first shows: start-up
+    // lists no folder of the user's.
     m_progress->step(21, QStringLiteral("Настройка директорий..."));
-    // The file browser's file list follows its folder list.
-    if (QWidget* dirs = widget(QStringLiteral("JvDirectoryListBox1")))
-        FileList::bind(list("FileListBox1"),
-                       AppPaths::fromWindowsPath(dirs->property("directory").toString()),
-                       QStringLiteral("*.html;*.htm"));
 }
 
 void MainWindow::applyTreeImages() {

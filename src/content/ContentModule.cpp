@@ -1,6 +1,7 @@
 #include "content/Projects.h"
 #include "content/TagsFeature.h"
 #include "content/TemplatesFeature.h"
+#include "content/files/FileBrowserFeature.h"
 #include "content/library/LibraryPanel.h"
 #include "content/wizard/PageWizardFeature.h"
 #include "core/Module.h"
@@ -12,4 +13,5 @@ void ContentModule::install(Workbench& wb) {
     TemplatesFeature::install(wb);
     Projects::install(wb);
     LibraryPanel::install(wb);
+    FileBrowserFeature::install(wb);
 }
