@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPalette>
 #include <QProgressBar>
 #include <QScreen>
 
@@ -22,7 +23,10 @@ SplashScreen::SplashScreen(bool visible)
     // Without the family, fontconfig's fallback search would cost more than the whole splash.
     QFont::insertSubstitutions(f.family(), {QStringLiteral("URW Gothic"), QGuiApplication::font().family()});
     m_label->setFont(f);
-    m_label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    // White over the picture; a palette, since a style sheet makes every new text cost a polish.
+    QPalette white = m_label->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    m_label->setPalette(white);
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("PDJXPProgressBar1"));
     m_bar->setGeometry(72, 203, 185, 18);
@@ -70,31 +74,34 @@ QPixmap SplashScreen::picture(QSize size, qreal ratio) {
 }
 
 void SplashScreen::step(int bar, const QString& text) {
-    m_label->setText(text);
-    m_bar->setValue(bar);
-    repaintParts();
+    m_value = bar;
+    m_text = text;
+    showChanges();
 }
 
 void SplashScreen::setText(const QString& text) {
-    m_label->setText(text);
-    repaintParts();
+    m_text = text;
+    showChanges();
 }
 
-void SplashScreen::repaintParts() {
-    if (!m_visible) return;
+void SplashScreen::showChanges() {
     // Each repaint waits for the display server; a screen shows no more than one frame in
-    // 16 ms, so steps closer together than that are shown with the next one.
-    if (m_shown.isValid() && m_shown.elapsed() < kFrameMs && m_bar->value() < m_bar->maximum()) {
-        return;
-    }
+    // 16 ms, so steps closer together than that are shown with the next one (the last at once).
+    if (m_visible && m_shown.isValid() && m_shown.elapsed() < kFrameMs && m_value < m_bar->maximum()) return;
+    // The bar would repaint itself on a new value; it is repainted once, below.
+    m_bar->setUpdatesEnabled(false);
+    m_label->setText(m_text);
+    m_bar->setValue(m_value);
+    m_bar->setUpdatesEnabled(true);
+    if (!m_visible) return;
     m_label->repaint();
     m_bar->repaint();
     m_shown.start();
 }
 
 int SplashScreen::bar() const {
-    return m_bar->value();
+    return m_value;
 }
 QString SplashScreen::text() const {
-    return m_label->text();
+    return m_text;
 }

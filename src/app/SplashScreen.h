@@ -25,10 +25,12 @@ public:
 private:
     void paintEvent(QPaintEvent*) override;
     static QPixmap picture(QSize size, qreal ratio);
-    void repaintParts();
+    void showChanges();
     QPixmap m_picture;
     static constexpr int kFrameMs = 16;
     QElapsedTimer m_shown; // since the last repaint
+    int m_value = 0;
+    QString m_text = QStringLiteral("Инициализация");
     QLabel* m_label;
     QProgressBar* m_bar;
     bool m_visible;
