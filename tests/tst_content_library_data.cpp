@@ -1,5 +1,6 @@
 // The library's shipped files: the script tree and the scripts it names, the JavaScript and
 // VBScript libraries.
+#include "core/FileList.h"
 #include "platform/AppPaths.h"
 #include "platform/Codec.h"
 #include "platform/TreeText.h"
@@ -158,6 +159,7 @@ void TestContentLibraryData::panelShowsTheShippedLibraries() {
     for (const auto& l : lists) {
         auto* list = h.find<QListWidget>(QString::fromLatin1(l.list));
         QVERIFY(list);
+        FileList::ensureRead(list);
         QStringList shown;
         for (int i = 0; i < list->count(); ++i)
             shown << list->item(i)->text();

@@ -100,7 +100,12 @@ protected:
     void setUp();
     void tearDown();
 
-    QListWidget* list(const QString& name) const { return h->find<QListWidget>(name); }
+    // The list with its folder read (a hidden list is read when first shown).
+    QListWidget* list(const QString& name) const {
+        auto* l = h->find<QListWidget>(name);
+        FileList::ensureRead(l);
+        return l;
+    }
     QTreeWidget* tree() const { return h->find<QTreeWidget>(QStringLiteral("JvTreeView2")); }
     // Writes Data/<folder>/<file>, re-reads the list and selects the file.
     QString put(const QString& listName, const QString& folder, const QString& file,

@@ -15,6 +15,7 @@ private slots:
     void doubleClickOpensOrPastes();
     void contextMenuSelectsTheItemUnderTheMouse();
     void listsShowRegularFilesOnly();
+    void hiddenListIsReadWhenFirstShown();
     void installedCopyListsTheUsersFolderToo();
     void treeOpensTheNodesScript();
     void treeAddsAndRunsTheNodesScript();
@@ -96,6 +97,20 @@ void TestContentLibraryPanel::listsShowRegularFilesOnly() {
     QVERIFY(QFile::link(dir + "page.html", dir + "link.html"));
     QVERIFY(h->trigger(QStringLiteral("MenuItem15")));
     QCOMPARE(names(list(QStringLiteral("UserListBox"))), (QStringList{"link.html", "page.html"}));
+}
+
+void TestContentLibraryPanel::hiddenListIsReadWhenFirstShown() {
+    // The library window is closed at start: its folders are not read until it opens.
+    auto* l = h->find<QListWidget>(QStringLiteral("JavaScriptListBox"));
+    QVERIFY(l && !l->isVisible());
+    QCOMPARE(l->count(), 0);
+    showPanel(l);
+    QVERIFY(l->count() > 0);
+    // Read once: a file added later shows after "Обновить", as before.
+    h->writeFile(QStringLiteral("Data/JavaScript/later.js"), "// later\r\n");
+    l->hide();
+    l->show();
+    QVERIFY(!names(l).contains(QStringLiteral("later.js")));
 }
 
 void TestContentLibraryPanel::installedCopyListsTheUsersFolderToo() {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QEvent>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMap>
@@ -51,25 +52,57 @@ void collect(const QString& dir, const QStringList& filters, QMap<QString, QStri
         if (!files->contains(key)) files->insert(key, fi.filePath());
     }
 }
+constexpr const char* kStale = "fileListStale";
+
+// A hidden list is read when it is first shown: the library window is closed at most starts,
+// and reading six folders would hold up every one of them.
+class ReadWhenShown : public QObject {
+public:
+    explicit ReadWhenShown(QListWidget* list) : QObject(list) {
+        setObjectName(QStringLiteral("FileListReadWhenShown"));
+        list->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* list = static_cast<QListWidget*>(watched);
+            if (list->property(kStale).toBool()) refresh(list);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void refreshOrDefer(QListWidget* list) {
+    if (list->isVisible()) {
+        refresh(list);
+        return;
+    }
+    list->setProperty(kStale, true);
+    if (!list->findChild<ReadWhenShown*>(QStringLiteral("FileListReadWhenShown"), Qt::FindDirectChildrenOnly))
+        new ReadWhenShown(list);
+}
 } // namespace
 
 void bind(QListWidget* list, const QString& folder, const QString& mask) {
     if (!list) return;
     list->setProperty("folder", folder);
     list->setProperty("mask", mask);
-    refresh(list);
+    refreshOrDefer(list);
 }
 
 void setFolder(QListWidget* list, const QString& folder) {
     if (!list) return;
     list->setProperty("folder", folder);
-    refresh(list);
+    refreshOrDefer(list);
 }
 
 void setMask(QListWidget* list, const QString& mask) {
     if (!list) return;
     list->setProperty("mask", mask);
-    refresh(list);
+    refreshOrDefer(list);
+}
+
+void ensureRead(QListWidget* list) {
+    if (list && list->property(kStale).toBool()) refresh(list);
 }
 
 QString folder(const QListWidget* list) {
@@ -81,6 +114,7 @@ QString mask(const QListWidget* list) {
 
 void refresh(QListWidget* list) {
     if (!list) return;
+    list->setProperty(kStale, false);
     list->clear();
     const QString shipped = folder(list);
     if (shipped.isEmpty()) return;

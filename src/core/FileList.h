@@ -14,6 +14,9 @@ void bind(QListWidget* list, const QString& folder, const QString& mask);
 void setFolder(QListWidget* list, const QString& folder);
 void setMask(QListWidget* list, const QString& mask);
 void refresh(QListWidget* list);
+// Reads a list whose reading waits for it to be shown (bind and the setters defer it for a
+// hidden list), for code that needs its items before then.
+void ensureRead(QListWidget* list);
 QString folder(const QListWidget* list);
 QString mask(const QListWidget* list);
 // Full path of the list's current item, empty when none.
