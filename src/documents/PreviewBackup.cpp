@@ -6,7 +6,6 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -108,9 +107,6 @@ bool PreviewBackup::beforeWrite(const QString& path, QByteArrayView head, QByteA
     // The document left that file without an open or a save (a new name): it gets its copy back.
     if (m_held && m_copy.file != file && !putBack())
         return fail(QStringLiteral("Копия файла %1 ещё не возвращена.").arg(native(m_copy.file)));
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(head);
-    hash.addData(body);
     if (!m_held) {
         if (!lockOwn()) return fail(QStringLiteral("Папка %1 занята.").arg(native(folder())));
         PreviewCopy c;
@@ -125,7 +121,7 @@ bool PreviewBackup::beforeWrite(const QString& path, QByteArrayView head, QByteA
     // Written before the file, so that after a crash mid-write either of the preview's texts
     // counts as its own.
     m_copy.previous = m_lastWritten;
-    m_copy.written = hash.result();
+    m_copy.written = PreviewCopy::hashOf(head, body);
     QString why;
     if (!m_copy.write(recordPath(), &why)) {
         if (!m_held) QFile::remove(copyPath());

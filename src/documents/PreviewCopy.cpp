@@ -15,6 +15,8 @@ constexpr QByteArrayView kMagic("Pagelor preview copy 1\n");
 constexpr qint64 kMaxRecord = 64 * 1024; // a few short lines; anything longer is not ours
 constexpr qint64 kChunk = 1024 * 1024;
 constexpr auto kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+// Several times faster than Qt's SHA-256: the preview hashes the whole page at every refresh.
+constexpr auto kHash = QCryptographicHash::Blake2b_256;
 
 QByteArray line(const char* key, const QByteArray& value) {
     return QByteArray(key) + '=' + value + '\n';
@@ -26,8 +28,15 @@ QString native(const QString& path) {
 
 } // namespace
 
+QByteArray PreviewCopy::hashOf(QByteArrayView head, QByteArrayView body) {
+    QCryptographicHash hash(kHash);
+    hash.addData(head);
+    hash.addData(body);
+    return hash.result();
+}
+
 QByteArray PreviewCopy::hashOf(QIODevice* device) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QCryptographicHash hash(kHash);
     return hash.addData(device) ? hash.result() : QByteArray();
 }
 
@@ -39,7 +48,7 @@ QByteArray PreviewCopy::hashOfFile(const QString& path) {
 bool PreviewCopy::copyFile(const QString& path, const QString& copyPath, QByteArray* hash, QString* error) {
     QFile in(path);
     QSaveFile out(copyPath);
-    QCryptographicHash h(QCryptographicHash::Sha256);
+    QCryptographicHash h(kHash);
     bool ok = in.open(QIODevice::ReadOnly);
     ok = ok && out.open(QIODevice::WriteOnly) && out.setPermissions(kOwnerOnly);
     while (ok && !in.atEnd()) {
@@ -86,8 +95,7 @@ bool PreviewCopy::putBack(const QString& copyPath, QString* error) const {
         return false;
     }
     const QByteArray bytes = copy.readAll();
-    if (copy.error() != QFileDevice::NoError ||
-        QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) != original) {
+    if (copy.error() != QFileDevice::NoError || QCryptographicHash::hash(bytes, kHash) != original) {
         if (error) *error = QStringLiteral("Копия %1 повреждена.").arg(native(copyPath));
         return false;
     }
@@ -127,9 +135,9 @@ bool PreviewCopy::read(const QString& path, PreviewCopy* out) {
     c.original = QByteArray::fromHex(values.value("original"));
     c.previous = QByteArray::fromHex(values.value("previous"));
     c.written = QByteArray::fromHex(values.value("written"));
-    constexpr qsizetype kHash = 32;
-    if (c.file.isEmpty() || !QDir::isAbsolutePath(c.file) || c.written.size() != kHash ||
-        (c.existed && c.original.size() != kHash) || (!c.previous.isEmpty() && c.previous.size() != kHash))
+    constexpr qsizetype kSize = 32;
+    if (c.file.isEmpty() || !QDir::isAbsolutePath(c.file) || c.written.size() != kSize ||
+        (c.existed && c.original.size() != kSize) || (!c.previous.isEmpty() && c.previous.size() != kSize))
         return false;
     *out = std::move(c);
     return true;

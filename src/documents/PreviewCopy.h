@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 class QIODevice;
@@ -27,7 +28,9 @@ struct PreviewCopy {
     // False for a file that is not a whole record of this program.
     static bool read(const QString& path, PreviewCopy* out);
 
-    // SHA-256 of a device read to its end; empty when reading fails.
+    // Of bytes in two parts (as the preview writes them).
+    static QByteArray hashOf(QByteArrayView head, QByteArrayView body);
+    // Of a device read to its end; empty when reading fails.
     static QByteArray hashOf(QIODevice* device);
     // Of a file; empty for a missing or unreadable one.
     static QByteArray hashOfFile(const QString& path);
