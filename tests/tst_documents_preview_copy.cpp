@@ -343,6 +343,8 @@ void TestDocumentsPreviewCopy::crashedCopyIsPutBackAtTheNextStart_data() {
                                    << "изменён после предварительного просмотра";
     QTest::newRow("the put-back fails") << "fail"
                                         << "Не удалось вернуть файлу";
+    QTest::newRow("the copy damaged") << "damaged"
+                                      << "повреждена и удалена";
 }
 
 void TestDocumentsPreviewCopy::crashedCopyIsPutBackAtTheNextStart() {
@@ -354,6 +356,11 @@ void TestDocumentsPreviewCopy::crashedCopyIsPutBackAtTheNextStart() {
     QCOMPARE(h->readFile(QStringLiteral("page.html")), kEdit1251);
     QCOMPARE(kept(h->appDir()).size(), 2);
     if (after == QLatin1String("changed")) write(QStringLiteral("page.html"), "<p>another program</p>");
+    if (after == QLatin1String("damaged")) {
+        const QStringList copies = QDir(h->path(QStringLiteral("PreviewBackup"))).entryList({"*.copy"});
+        QCOMPARE(copies.size(), 1);
+        write(QStringLiteral("PreviewBackup/") + copies[0], big.left(100));
+    }
     {
         std::unique_ptr<FileSizeLimit> limit;
         if (after == QLatin1String("fail")) limit = std::make_unique<FileSizeLimit>(1024);
@@ -366,6 +373,7 @@ void TestDocumentsPreviewCopy::crashedCopyIsPutBackAtTheNextStart() {
     if (after.isEmpty()) QCOMPARE(h->readFile(QStringLiteral("page.html")), big);
     if (after == QLatin1String("changed"))
         QCOMPARE(h->readFile(QStringLiteral("page.html")), QByteArray("<p>another program</p>"));
+    if (after == QLatin1String("damaged")) QCOMPARE(h->readFile(QStringLiteral("page.html")), kEdit1251);
     if (after != QLatin1String("fail")) {
         QCOMPARE(kept(h->appDir()), QStringList());
         return;

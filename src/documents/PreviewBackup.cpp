@@ -206,6 +206,13 @@ void PreviewBackup::restoreLeft(const QString& base) {
         m_wb.errors().report(changedLine(c.file));
         break;
     case PreviewCopy::State::Preview: {
+        if (c.existed && PreviewCopy::hashOfFile(base + kCopy) != c.original) {
+            // Another try would fail the same way.
+            m_wb.errors().report(QStringLiteral("Не удалось вернуть файлу %1 содержимое, которое он имел до "
+                                                "предварительного просмотра: копия %2 повреждена и удалена.")
+                                     .arg(native(c.file), native(base + kCopy)));
+            break;
+        }
         QString why;
         if (!c.putBack(base + kCopy, &why)) {
             m_wb.errors().report(failedLine(c.file, base + kCopy, why));
