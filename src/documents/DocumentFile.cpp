@@ -149,35 +149,33 @@ bool write(const QString& path, const QString& text, DocumentFormat* format, QSt
 }
 
 bool writeUtf8(const QString& path, QByteArrayView utf8, DocumentFormat* format, QString* error,
-               bool* switched) {
+               bool* switched, const BeforeWrite& before) {
     DocumentFormat f = *format;
-    bool written;
-    // A read-only file is asked about by the save before it comes here.
-    constexpr auto replace = FileReplace::ReadOnly::Replace;
+    QByteArray encoded; // when the bytes on disk are not the editor's own
+    QByteArrayView head, body = utf8;
     if (f.encoding == Codec::Encoding::Windows1251) {
-        QByteArray bytes;
-        if (Codec::encode1251FromUtf8(utf8, &bytes)) {
-            written = FileReplace::write(path, bytes, error, replace);
+        if (Codec::encode1251FromUtf8(utf8, &encoded)) {
+            body = encoded;
         } else {
             // Characters the code page lacks would be lost: keep them by writing UTF-8.
             f.encoding = Codec::Encoding::Utf8;
             f.bom = false;
-            written = FileReplace::write(path, QByteArrayView(), utf8, error, replace);
         }
     } else if (f.encoding != Codec::Encoding::Utf8) {
         const QString text = Codec::decodeUtf8(utf8);
         if (Codec::isEightBit(f.encoding) && Codec::firstUnencodable(text, f.encoding) >= 0) {
             f.encoding = Codec::Encoding::Utf8;
             f.bom = false;
-            written = FileReplace::write(path, QByteArrayView(), utf8, error, replace);
         } else {
-            written = FileReplace::write(path, Codec::encodeAs(text, f.encoding, f.bom), error, replace);
+            encoded = Codec::encodeAs(text, f.encoding, f.bom);
+            body = encoded;
         }
-    } else {
-        written = FileReplace::write(path, f.bom ? QByteArrayView("\xEF\xBB\xBF", 3) : QByteArrayView(), utf8,
-                                     error, replace);
+    } else if (f.bom) {
+        head = QByteArrayView("\xEF\xBB\xBF", 3);
     }
-    if (!written) return false;
+    if (before && !before(head, body, error)) return false;
+    // A read-only file is asked about by the save before it comes here.
+    if (!FileReplace::write(path, head, body, error, FileReplace::ReadOnly::Replace)) return false;
     if (switched) *switched = f.encoding != format->encoding;
     *format = f;
     return true;

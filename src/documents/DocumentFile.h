@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // How a document sits on disk: kept as read so that an unchanged document saves to the same
 // bytes. New documents are Windows-1251 with CR LF.
@@ -35,10 +36,13 @@ QByteArray encode(const QString& text, DocumentFormat* format, bool* switched = 
 // encode() + an atomic write.
 bool write(const QString& path, const QString& text, DocumentFormat* format, QString* error,
            bool* switched = nullptr);
+// Called with the exact bytes (head, then body) just before they replace the file; false
+// abandons the write, with the reason in *error.
+using BeforeWrite = std::function<bool(QByteArrayView head, QByteArrayView body, QString* error)>;
 // The same from the editor's UTF-8 bytes: a UTF-8 document is written as it is (after its BOM),
 // a Windows-1251 one encoded once, without UTF-16 in between; others through UTF-16.
 bool writeUtf8(const QString& path, QByteArrayView utf8, DocumentFormat* format, QString* error,
-               bool* switched = nullptr);
+               bool* switched = nullptr, const BeforeWrite& before = {});
 // Looks at the start of the bytes: known binary signatures, or many NUL bytes.
 bool looksBinary(const QByteArray& bytes);
 

@@ -7,6 +7,7 @@
 #include "core/SettingsView.h"
 #include "core/Workbench.h"
 #include "documents/FileTypes.h"
+#include "documents/PreviewBackup.h"
 #include "documents/UrlDownload.h"
 #include "platform/Dialogs.h"
 
@@ -31,6 +32,11 @@ Documents::Documents(Workbench& wb)
     setObjectName(QStringLiteral("Documents"));
     wireDownload();
     if (wb.window()) wb.window()->installEventFilter(this);
+    m_previewBackup = new PreviewBackup(wb, this);
+    // Put back by us, not changed by another program.
+    connect(m_previewBackup, &PreviewBackup::fileRestored, this, [this](const QString& path) {
+        if (isDocumentFile(path)) rememberFile(path, FileStamp::of(path));
+    });
 }
 
 Documents::~Documents() = default;
@@ -164,13 +170,19 @@ bool Documents::createNewPage() {
 }
 
 bool Documents::checkFileSave() {
-    if (!m_wb.editor().isModified()) return true;
+    if (!m_wb.editor().isModified()) {
+        // Undone back to the saved text: the file still should hold what was saved.
+        discardPreviewWrites();
+        return true;
+    }
     const QString name = QFileInfo(m_wb.currentFileName()).fileName();
     const Dialogs::Answer a =
         m_wb.dialogs().ask(QStringLiteral("Сохранить изменения в файле %1?").arg(name),
                            Dialogs::Buttons::YesNoCancel, Dialogs::Icon::Question, QStringLiteral("Confirm"));
     if (a == Dialogs::Yes) return saveAs();
-    return a == Dialogs::No;
+    if (a != Dialogs::No) return false;
+    discardPreviewWrites();
+    return true;
 }
 
 bool Documents::openFile(const QString& path) {
@@ -201,7 +213,10 @@ void Documents::openHandedOverFile(const QString& path) {
 }
 
 bool Documents::mayClose() {
-    if (!m_wb.settings().closeQuery()) return true;
+    if (!m_wb.settings().closeQuery()) {
+        discardPreviewWrites();
+        return true;
+    }
     // Cancel, or a save-as that was cancelled or failed, keeps the program and the text.
     return checkFileSave();
 }

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QString>
 
+class PreviewBackup;
 class UrlDownload;
 class QEvent;
 
@@ -95,6 +96,12 @@ public:
     QString diskPath() const { return m_diskPath; }
     FileStamp diskStamp() const { return m_diskStamp; }
 
+    // The preview's write over a named document's file (writeTo otherwise). The first one after
+    // an open or a save keeps a copy of the file, put back when the changes are discarded and
+    // let go when the document is saved over it.
+    bool writePreview(const QString& path, QString* error);
+    PreviewBackup* previewBackup() const { return m_previewBackup; }
+
 signals:
     void formatChanged();
     // A file opened as the document or saved under its name (the recent list).
@@ -129,6 +136,10 @@ private:
     // A notice in the error console when a page's META charset is not what it was read in.
     void noteDeclaredCharset(const QString& path);
     bool replaceWithoutLoss(const QString& text, Codec::Encoding encoding);
+    // The text leaves without a save: a file the preview wrote gets its copy back.
+    void discardPreviewWrites();
+    // Saved to path: a copy kept for that file has served, one for another goes back.
+    void previewFileSaved(const QString& path);
 
     Workbench& m_wb;
     DocumentFormat m_format;
@@ -142,4 +153,5 @@ private:
     FileStamp m_declinedStamp; // the outside change the user chose not to read
     bool m_reloadQueued = false;
     bool m_askingReload = false;
+    PreviewBackup* m_previewBackup = nullptr;
 };

@@ -21,6 +21,9 @@ bool Documents::replaceDocument(const Workbench::Replacement& replacement) {
 // Every whole-text replacement ends here: a loaded text starts unmodified, with an empty undo
 // history (the load empties it), and knows its file only when it is named after it.
 bool Documents::replaceText(const Workbench::Replacement& r) {
+    // Also for the paths that ask nothing first (the command line, a reload): before the read,
+    // so that the same file reads as it was saved.
+    discardPreviewWrites();
     if (r.file.isEmpty()) {
         loadNewLines(r.lines);
         forgetFile();

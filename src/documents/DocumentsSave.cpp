@@ -3,6 +3,7 @@
 #include "core/Workbench.h"
 #include "documents/DocumentDialogs.h"
 #include "documents/Documents.h"
+#include "documents/PreviewBackup.h"
 #include "platform/AppPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/FileReplace.h"
@@ -16,6 +17,30 @@ bool Documents::writeTo(const QString& path, QString* error) {
     // The document's own file, written by the document: no outside change.
     if (isDocumentFile(path)) rememberFile(path, FileStamp::of(path));
     return true;
+}
+
+bool Documents::writePreview(const QString& path, QString* error) {
+    DocumentFormat f = m_format;
+    PreviewBackup& backup = *m_previewBackup;
+    const auto keepCopy = [&](QByteArrayView head, QByteArrayView body, QString* why) {
+        return backup.beforeWrite(path, head, body, why);
+    };
+    if (!DocumentFile::writeUtf8(path, m_wb.editor().textView(), &f, error, nullptr, keepCopy)) return false;
+    backup.written();
+    // The document's own file, written by the document: no outside change.
+    if (isDocumentFile(path)) rememberFile(path, FileStamp::of(path));
+    return true;
+}
+
+void Documents::discardPreviewWrites() {
+    m_previewBackup->putBack();
+}
+
+void Documents::previewFileSaved(const QString& path) {
+    if (m_previewBackup->heldFor() == QDir::cleanPath(QFileInfo(path).absoluteFilePath()))
+        m_previewBackup->drop();
+    else
+        m_previewBackup->putBack(); // saved under another name: the old file holds what was saved
 }
 
 // Writes the document; on success the document takes the format written (a Windows-1251
@@ -58,6 +83,7 @@ bool Documents::save() {
     const QString path = m_wb.currentFileName();
     if (!mayWriteOver(path)) return false;
     if (!writeDocument(path)) return false;
+    previewFileSaved(path);
     rememberFile(path, FileStamp::of(path));
     setSaveEnabled(false);
     m_wb.editor().setModified(false);
@@ -74,6 +100,7 @@ bool Documents::saveAs() {
     // The dialog asks about any file that is there; its own file changed outside is asked here.
     if (isDocumentFile(path) && !mayWriteOver(path)) return false;
     if (!writeDocument(path)) return false;
+    previewFileSaved(path);
     rememberFile(path, FileStamp::of(path));
     m_wb.setCurrentFileName(path);
     setSaveEnabled(false);

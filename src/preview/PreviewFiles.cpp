@@ -26,7 +26,7 @@ bool writeTarget(Workbench& wb, QString* error) {
         if (error) *error = QStringLiteral("Не удалось записать файл %1").arg(path);
         return false;
     }
-    return docs->writeTo(path, error);
+    return path == previewFile() ? docs->writeTo(path, error) : docs->writePreview(path, error);
 }
 
 } // namespace PreviewFiles
