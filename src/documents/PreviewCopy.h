@@ -11,7 +11,7 @@ class QIODevice;
 struct PreviewCopy {
     QString file;        // absolute
     bool existed = true; // false: the preview's write made the file
-    QByteArray original; // SHA-256 of the kept bytes
+    QByteArray original; // BLAKE2b-256 of the kept bytes
     QByteArray previous; // of the preview's last write that went through; empty before it
     QByteArray written;  // of the preview's latest write (through, or under way at a crash)
 
