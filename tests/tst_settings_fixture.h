@@ -2,12 +2,15 @@
 // command modes show, and the file a first start writes.
 #pragma once
 #include "core/Workbench.h"
+#include "platform/Codec.h"
 #include "settings/SettingsStore.h"
 #include "support/AppHarness.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QStringList>
+#include <QTest>
 #include <QToolBar>
 #include <QWidget>
 
@@ -200,6 +203,24 @@ inline QString firstStartSettings(const QString& userDir, int scheme = 0) {
         "MakerSite=https://dorvane.example/pagelor/",
     };
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+// Clicks a dialog button, which must be there and enabled.
+inline void click(const char* name) {
+    auto* b = opt<QAbstractButton>(name);
+    QVERIFY2(b && b->isEnabled(), name);
+    b->click();
+}
+// A colour scheme file of these lines.
+inline QByteArray scheme(const QStringList& lines) {
+    return Codec::encode1251(lines.join(QStringLiteral("\r\n")) + "\r\n");
+}
+// Seventeen scheme lines base, base + 1, ...
+inline QStringList seventeen(int base) {
+    QStringList l;
+    for (int i = 0; i < 17; ++i)
+        l << QString::number(base + i);
+    return l;
 }
 
 } // namespace SettingsTest

@@ -147,12 +147,6 @@ QString validate(const QString& file) {
     return p.exitCode() == 0 && !said.contains(QLatin1String("error:")) ? QString() : said;
 }
 
-void click(const char* name) {
-    auto* b = opt<QAbstractButton>(name);
-    QVERIFY2(b, name);
-    b->click();
-}
-
 void setAll(AppHarness& h, const QStringList& keys, bool on) {
     for (const QString& k : keys)
         store(h)->setValue(k, on);
