@@ -4,30 +4,40 @@
 Pagelor is started with --quit-when-idle; it shows its splash as on any start, and once the main
 window has painted for the first time it prints the wall-clock time of that paint, the time its
 windows were created, and its peak resident memory, then quits. Runs under Xvfb when there is no
-display, in the build tree with a private config folder.
+display, in the build tree with private config and data folders. Where it may (root, chrt), the
+program and the virtual display run at real-time priority, so other work on the machine does not
+decide the figure.
 """
 import os, shutil, statistics, subprocess, sys, tempfile, time
 
 RUNS = 15
 
+def realtime():
+    if os.geteuid() != 0 or not shutil.which("chrt"):
+        return []
+    probe = subprocess.run(["chrt", "-f", "50", "true"], capture_output=True)
+    return ["chrt", "-f", "50"] if probe.returncode == 0 else []
+
 def main():
     prog = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-bench/Pagelor")
     env = dict(os.environ)
+    rt = realtime()
     xvfb = None
     if not env.get("DISPLAY"):
-        xvfb = subprocess.Popen(["Xvfb", ":97", "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
+        xvfb = subprocess.Popen(rt + ["Xvfb", ":97", "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         env["DISPLAY"] = ":97"
         time.sleep(1.0)
     cfg = tempfile.mkdtemp(prefix="pagelor-bench-")
     env["XDG_CONFIG_HOME"] = cfg
-    rt = os.path.join(cfg, "runtime"); os.makedirs(rt, mode=0o700)
-    env["XDG_RUNTIME_DIR"] = rt
+    env["XDG_DATA_HOME"] = os.path.join(cfg, "data")
+    runtime = os.path.join(cfg, "runtime"); os.makedirs(runtime, mode=0o700)
+    env["XDG_RUNTIME_DIR"] = runtime
     painted, created, rss = [], [], []
     try:
         for i in range(RUNS + 1):
             t0 = time.time() * 1000.0
-            out = subprocess.run([prog, "--quit-when-idle"], env=env, capture_output=True, text=True, timeout=60)
+            out = subprocess.run(rt + [prog, "--quit-when-idle"], env=env, capture_output=True, text=True, timeout=60)
             line = [l for l in out.stdout.splitlines() if l.startswith("painted-at-ms")]
             if not line:
                 print("start-up run failed:", out.stderr[-2000:]); sys.exit(1)
@@ -43,7 +53,8 @@ def main():
         shutil.rmtree(cfg, ignore_errors=True)
     print(f"startup to the main window's first paint (splash included): median {statistics.median(painted):.1f} ms, "
           f"min {min(painted):.1f} ms, max {max(painted):.1f} ms over {RUNS} runs; windows created at "
-          f"{statistics.median(created):.1f} ms median; peak RSS median {statistics.median(rss)/1024:.1f} MB")
+          f"{statistics.median(created):.1f} ms median; peak RSS median {statistics.median(rss)/1024:.1f} MB"
+          + ("; real-time priority" if rt else ""))
 
 if __name__ == "__main__":
     main()
