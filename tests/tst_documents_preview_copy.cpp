@@ -11,8 +11,8 @@
 #include "platform/Codec.h"
 #include "platform/Registry.h"
 #include "preview/PreviewFiles.h"
+#include "support/ChildProcesses.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTimer>
 #include <cstdio>
@@ -72,12 +72,7 @@ private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() { setUp(); }
     void cleanup() {
-        for (QProcess* p : std::as_const(m_children)) {
-            p->kill();
-            p->waitForFinished();
-            delete p;
-        }
-        m_children.clear();
+        m_children.killAll();
         tearDown();
     }
 
@@ -95,36 +90,11 @@ private slots:
 
 private:
     QProcess* child(const QString& file, const QString& text) {
-        auto* p = new QProcess;
-        m_children << p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PAGELOR_CHILD_APPDIR"), h->appDir());
-        env.insert(QStringLiteral("PAGELOR_CHILD_REGISTRY"), Registry::root());
-        p->setProcessEnvironment(env);
-        p->setWorkingDirectory(h->appDir());
-        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), file, text});
-        return p;
-    }
-    static bool waitFor(QProcess* p, const QByteArray& word) {
-        QByteArray out;
-        QElapsedTimer t;
-        t.start();
-        while (!out.contains(word) && t.elapsed() < 60000) {
-            p->waitForReadyRead(200);
-            out += p->readAllStandardOutput();
-            if (p->state() == QProcess::NotRunning) {
-                out += p->readAllStandardOutput();
-                break;
-            }
-        }
-        return out.contains(word);
+        return m_children.start(h->appDir(), {file, text});
     }
     // A child that wrote text over the file through the preview and was killed (SIGKILL).
     bool killedChild(const QString& file, const QString& text) {
-        QProcess* p = child(file, text);
-        if (!waitFor(p, "ready")) return false;
-        p->kill();
-        return p->waitForFinished(10000) && p->exitStatus() == QProcess::CrashExit;
+        return ChildProcesses::killWhenReady(child(file, text));
     }
     // Opens the file, replaces its text and lets the preview write it (twice, the second text
     // being kEdit), as a user who types between two refreshes.
@@ -148,7 +118,7 @@ private:
             if (l.contains(path)) lines << l;
         return lines;
     }
-    QList<QProcess*> m_children;
+    ChildProcesses m_children;
 };
 
 void TestDocumentsPreviewCopy::discardingPutsTheFileBack_data() {
@@ -390,7 +360,7 @@ void TestDocumentsPreviewCopy::twoInstancesKeepSeparateCopies() {
     const QString a = write(QStringLiteral("a.html"), "<p>a</p>");
     const QString b = write(QStringLiteral("b.html"), "<p>b</p>");
     QProcess* running = child(a, QStringLiteral("<p>A</p>"));
-    QVERIFY(waitFor(running, "ready"));
+    QVERIFY(ChildProcesses::waitFor(running, "ready"));
     QVERIFY(killedChild(b, QStringLiteral("<p>B</p>")));
     QCOMPARE(kept(h->appDir()).size(), 4);
     // Only the dead copy's file comes back; the running one keeps its copy and its text.

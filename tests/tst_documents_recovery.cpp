@@ -10,6 +10,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Codec.h"
 #include "platform/Registry.h"
+#include "support/ChildProcesses.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -73,12 +74,7 @@ private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() { setUp(); }
     void cleanup() {
-        for (QProcess* p : std::as_const(m_children)) {
-            p->kill();
-            p->waitForFinished();
-            delete p;
-        }
-        m_children.clear();
+        m_children.killAll();
         tearDown();
     }
 
@@ -95,38 +91,10 @@ private slots:
 
 private:
     QProcess* child(const QString& file, const char* mode = "kill") {
-        auto* p = new QProcess;
-        m_children << p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PAGELOR_CHILD_APPDIR"), h->appDir());
-        env.insert(QStringLiteral("PAGELOR_CHILD_REGISTRY"), Registry::root());
-        p->setProcessEnvironment(env);
-        p->setWorkingDirectory(h->appDir());
-        p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--child"), file, QString::fromLatin1(mode)});
-        return p;
-    }
-    static bool waitFor(QProcess* p, const QByteArray& word) {
-        QByteArray out;
-        QElapsedTimer t;
-        t.start();
-        while (!out.contains(word) && t.elapsed() < 60000) {
-            p->waitForReadyRead(200);
-            out += p->readAllStandardOutput();
-            if (p->state() == QProcess::NotRunning) {
-                out += p->readAllStandardOutput();
-                break;
-            }
-        }
-        return out.contains(word);
+        return m_children.start(h->appDir(), {file, QString::fromLatin1(mode)});
     }
     // A child that edited the file, kept its snapshot and was killed (SIGKILL).
-    bool killedChild(const QString& file) {
-        QProcess* p = child(file);
-        if (!waitFor(p, "ready")) return false;
-        p->kill();
-        return p->waitForFinished(10000) && p->exitStatus() == QProcess::CrashExit;
-    }
+    bool killedChild(const QString& file) { return ChildProcesses::killWhenReady(child(file)); }
     // Starts the application with the answers to the offers; true once they were asked.
     bool startAnswering(const QList<Dialogs::Answer>& answers) {
         h->dialogs().clear();
@@ -140,7 +108,7 @@ private:
             QTest::qWait(20);
         return h->dialogs().asked(QStringLiteral("ask")).size() >= answers.size();
     }
-    QList<QProcess*> m_children;
+    ChildProcesses m_children;
 };
 
 void TestDocumentsRecovery::killedProcessIsRestoredByteForByte_data() {
@@ -219,7 +187,7 @@ void TestDocumentsRecovery::declinedSnapshotIsGone() {
 void TestDocumentsRecovery::cleanExitLeavesNone() {
     const QString path = write(QStringLiteral("page.html"), "<p>x</p>\r\n");
     QProcess* p = child(path, "close");
-    QVERIFY(waitFor(p, "closed"));
+    QVERIFY(ChildProcesses::waitFor(p, "closed"));
     QVERIFY(p->waitForFinished(10000));
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 0);
@@ -231,7 +199,7 @@ void TestDocumentsRecovery::twoInstancesKeepSeparateSnapshots() {
     const QString a = write(QStringLiteral("a.html"), "<p>a</p>\r\n");
     const QString b = write(QStringLiteral("b.html"), "<p>b</p>\r\n");
     QProcess* running = child(a);
-    QVERIFY(waitFor(running, "ready"));
+    QVERIFY(ChildProcesses::waitFor(running, "ready"));
     // The second copy starts beside the first, offers nothing of it and writes its own.
     QVERIFY(killedChild(b));
     QCOMPARE(snapshots(h->appDir()).size(), 2);
