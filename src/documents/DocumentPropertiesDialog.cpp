@@ -15,33 +15,38 @@ DocumentPropertiesDialog::DocumentPropertiesDialog(const QString& path, const Do
     const QFileInfo fi(path);
     setWindowTitle(QStringLiteral("Свойства: ") + fi.fileName());
 
-    const QLocale ru(QLocale::Russian, QLocale::Russia);
-    auto when = [&](const QDateTime& t) {
-        return t.isValid() ? ru.toString(t, QStringLiteral("dd.MM.yyyy HH:mm:ss"))
-                           : QStringLiteral("нет данных");
-    };
     m_rows = {
         {QStringLiteral("Имя:"), fi.fileName()},
         {QStringLiteral("Папка:"), QDir::toNativeSeparators(fi.absolutePath())},
         {QStringLiteral("Размер:"), sizeText(fi.size())},
-        {QStringLiteral("Создан:"), when(fi.birthTime())},
-        {QStringLiteral("Изменён:"), when(fi.lastModified())},
-        {QStringLiteral("Открыт:"), when(fi.lastRead())},
+        {QStringLiteral("Создан:"), timeText(fi.birthTime())},
+        {QStringLiteral("Изменён:"), timeText(fi.lastModified())},
+        {QStringLiteral("Открыт:"), timeText(fi.lastRead())},
         {QStringLiteral("Владелец:"), fi.owner() + QLatin1Char(':') + fi.group()},
         {QStringLiteral("Права:"), permissionsText(fi.permissions())},
         {QStringLiteral("Кодировка:"), DocumentFile::encodingName(format)},
         {QStringLiteral("Концы строк:"), DocumentFile::lineEndName(format)},
     };
 
+    layOutRows(this, m_rows);
+}
+
+QString DocumentPropertiesDialog::timeText(const QDateTime& time) {
+    return time.isValid() ? QLocale(QLocale::Russian, QLocale::Russia)
+                                .toString(time, QStringLiteral("dd.MM.yyyy HH:mm:ss"))
+                          : QStringLiteral("нет данных");
+}
+
+void DocumentPropertiesDialog::layOutRows(QDialog* dialog, const QList<QPair<QString, QString>>& rows) {
     auto* form = new QFormLayout;
-    for (const auto& [caption, value] : std::as_const(m_rows)) {
-        auto* v = new QLabel(value, this);
+    for (const auto& [caption, value] : rows) {
+        auto* v = new QLabel(value, dialog);
         v->setTextInteractionFlags(Qt::TextSelectableByMouse);
         form->addRow(caption, v);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    auto* box = new QVBoxLayout(this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    auto* box = new QVBoxLayout(dialog);
     box->addLayout(form);
     box->addWidget(buttons);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "documents/DocumentFile.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QFileDevice>
 
@@ -15,6 +16,10 @@ public:
 
     static QString permissionsText(QFileDevice::Permissions p);
     static QString sizeText(qint64 bytes);
+    // A file time as these dialogs show it ("нет данных" when the file system has none).
+    static QString timeText(const QDateTime& time);
+    // Lays out rows as selectable captioned values over an OK button on dialog.
+    static void layOutRows(QDialog* dialog, const QList<QPair<QString, QString>>& rows);
 
 private:
     QList<QPair<QString, QString>> m_rows;

@@ -1,4 +1,5 @@
 #include "preview/DesktopShortcut.h"
+#include "platform/DesktopValue.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -23,35 +24,6 @@ QString fileNameFor(const QString& title) {
     return name + QStringLiteral(".desktop");
 }
 
-QString escapeValue(const QString& value) {
-    QString out;
-    out.reserve(value.size());
-    for (int i = 0; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        switch (c.unicode()) {
-        case '\\':
-            out += QLatin1String("\\\\");
-            break;
-        case '\n':
-            out += QLatin1String("\\n");
-            break;
-        case '\r':
-            out += QLatin1String("\\r");
-            break;
-        case '\t':
-            out += QLatin1String("\\t");
-            break;
-        case ' ':
-            out += i == 0 ? QLatin1String("\\s") : QLatin1String(" ");
-            break;
-        default:
-            if (c.category() == QChar::Other_Control) break; // no other control character survives
-            out += c;
-        }
-    }
-    return out;
-}
-
 QString write(const QString& folder, const QString& title, const QString& url, QString* error) {
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(fileNameFor(title));
@@ -62,7 +34,7 @@ QString write(const QString& folder, const QString& title, const QString& url, Q
     }
     const QString name = title.trimmed().isEmpty() ? url : title;
     const QString text = QStringLiteral("[Desktop Entry]\nType=Link\nName=%1\nURL=%2\nIcon=text-html\n")
-                             .arg(escapeValue(name), escapeValue(url));
+                             .arg(DesktopValue::escape(name), DesktopValue::escape(url));
     f.write(text.toUtf8());
     if (!f.commit()) {
         if (error) *error = QStringLiteral("Не удалось создать ярлык %1").arg(QDir::toNativeSeparators(path));

@@ -7,7 +7,6 @@
 namespace DesktopShortcut {
 
 QString fileNameFor(const QString& title);
-QString escapeValue(const QString& value);
 // Writes the link into folder; the path written, or "" with *error set.
 QString write(const QString& folder, const QString& title, const QString& url, QString* error);
 

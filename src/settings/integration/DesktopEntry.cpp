@@ -1,4 +1,5 @@
 #include "settings/integration/DesktopEntry.h"
+#include "platform/DesktopValue.h"
 
 DesktopEntry::DesktopEntry(const QString& type) : m_type(type) {
     m_groups.append({QStringLiteral("Desktop Entry"), {{QStringLiteral("Type"), type}}});
@@ -37,32 +38,7 @@ QByteArray DesktopEntry::text() const {
 }
 
 QString DesktopEntry::escape(const QString& value) {
-    QString out;
-    out.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        switch (c.unicode()) {
-        case '\\':
-            out += QLatin1String("\\\\");
-            break;
-        case '\n':
-            out += QLatin1String("\\n");
-            break;
-        case '\r':
-            out += QLatin1String("\\r");
-            break;
-        case '\t':
-            out += QLatin1String("\\t");
-            break;
-        case ' ':
-            out += i == 0 ? QLatin1String("\\s") : QLatin1String(" ");
-            break;
-        default:
-            if (c.category() == QChar::Other_Control) break; // the format has no escape for them
-            out += c;
-        }
-    }
-    return out;
+    return DesktopValue::escape(value);
 }
 
 QString DesktopEntry::quoteArgument(const QString& argument) {
