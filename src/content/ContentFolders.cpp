@@ -1,4 +1,5 @@
 #include "content/ContentFolders.h"
+#include "core/FileList.h"
 #include "platform/AppPaths.h"
 
 #include <QDir>
@@ -13,16 +14,6 @@ QString clean(const QString& folder) {
     return QDir::cleanPath(AppPaths::fromWindowsPath(folder));
 }
 
-QStringList nameFilters(const QString& mask) {
-    QStringList out;
-    for (const QString& m : mask.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString t = m.trimmed();
-        if (!t.isEmpty()) out << (t == QLatin1String("*.*") ? QStringLiteral("*") : t);
-    }
-    if (out.isEmpty()) out << QStringLiteral("*");
-    return out;
-}
-
 } // namespace
 
 QString shippedFolder(const QString& name) {
@@ -33,13 +24,8 @@ QString perUserFolder(const QString& name) {
     return QDir::cleanPath(AppPaths::writableFile(name));
 }
 
-bool isWritableFolder(const QString& folder) {
-    const QFileInfo fi(clean(folder));
-    return fi.isDir() && fi.isWritable() && fi.permissions().testFlag(QFileDevice::WriteOwner);
-}
-
 QString saveFolder(const QString& folder, const QString& name) {
-    if (isWritableFolder(folder)) return clean(folder);
+    if (AppPaths::isWritableFolder(folder)) return clean(folder);
     const QString own = perUserFolder(name);
     QDir().mkpath(own);
     return own;
@@ -48,13 +34,13 @@ QString saveFolder(const QString& folder, const QString& name) {
 QStringList listedFolders(const QString& folder, const QString& name) {
     QStringList out{clean(folder)};
     const QString own = perUserFolder(name);
-    if (!isWritableFolder(folder) && own != out.first() && QFileInfo(own).isDir()) out << own;
+    if (!AppPaths::isWritableFolder(folder) && own != out.first() && QFileInfo(own).isDir()) out << own;
     return out;
 }
 
 QStringList files(const QStringList& folders, const QString& mask) {
     QMap<QString, QString> byName; // lower-case name -> path
-    const QStringList filters = nameFilters(mask);
+    const QStringList filters = FileList::nameFilters(mask);
     for (const QString& folder : folders) {
         QDir dir(folder);
         if (folder.isEmpty() || !dir.exists()) continue;

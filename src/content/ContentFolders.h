@@ -11,10 +11,6 @@ namespace ContentFolders {
 QString shippedFolder(const QString& name);
 QString perUserFolder(const QString& name);
 
-// A folder the program may add files to: there, a folder, and writable by its owner (root
-// passes access checks whatever the mode, so the mode decides).
-bool isWritableFolder(const QString& folder);
-
 // Where a new file goes: the given folder while it is writable, else the per-user folder
 // named name (made when missing).
 QString saveFolder(const QString& folder, const QString& name);

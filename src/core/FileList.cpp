@@ -13,16 +13,6 @@
 namespace FileList {
 
 namespace {
-QStringList nameFilters(const QString& mask) {
-    QStringList out;
-    for (const QString& m : mask.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString t = m.trimmed();
-        out << (t == QLatin1String("*.*") ? QStringLiteral("*") : t);
-    }
-    if (out.isEmpty()) out << QStringLiteral("*");
-    return out;
-}
-
 constexpr int kPathRole = Qt::UserRole;
 
 QString iconName(const QString& name) {
@@ -81,6 +71,16 @@ void refreshOrDefer(QListWidget* list) {
         new ReadWhenShown(list);
 }
 } // namespace
+
+QStringList nameFilters(const QString& mask) {
+    QStringList out;
+    for (const QString& m : mask.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString t = m.trimmed();
+        if (!t.isEmpty()) out << (t == QLatin1String("*.*") ? QStringLiteral("*") : t);
+    }
+    if (out.isEmpty()) out << QStringLiteral("*");
+    return out;
+}
 
 void bind(QListWidget* list, const QString& folder, const QString& mask) {
     if (!list) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class QListWidget;
 
@@ -10,6 +11,8 @@ class QListWidget;
 // The binding lives in the widget's properties "folder" and "mask", so whoever refreshes the
 // list reads them back.
 namespace FileList {
+// The name filters of a mask: its ';'-separated parts, "*.*" as "*", every file when empty.
+QStringList nameFilters(const QString& mask);
 void bind(QListWidget* list, const QString& folder, const QString& mask);
 void setFolder(QListWidget* list, const QString& folder);
 void setMask(QListWidget* list, const QString& mask);

@@ -1,4 +1,5 @@
 #include "content/files/FolderScan.h"
+#include "core/FileList.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -6,17 +7,6 @@
 #include <algorithm>
 
 namespace FolderScan {
-
-QStringList nameFilters(const QString& mask) {
-    QStringList out;
-    for (const QString& m : mask.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString t = m.trimmed();
-        if (t.isEmpty()) continue;
-        out << (t == QLatin1String("*.*") ? QStringLiteral("*") : t);
-    }
-    if (out.isEmpty()) out << QStringLiteral("*");
-    return out;
-}
 
 bool lessName(const QString& a, const QString& b) {
     const int c = QString::compare(a, b, Qt::CaseInsensitive);
@@ -38,7 +28,7 @@ Result scan(const QString& folder, const QString& mask) {
     // Files only (no pipes, sockets or devices, which a read would hang on or make no sense
     // of); hidden ones too, but not the empty placeholders (".keep") that hold a folder in a
     // repository.
-    QDirIterator it(folder, nameFilters(mask), QDir::Files | QDir::Hidden);
+    QDirIterator it(folder, FileList::nameFilters(mask), QDir::Files | QDir::Hidden);
     while (it.hasNext()) {
         it.next();
         const QFileInfo fi = it.fileInfo();

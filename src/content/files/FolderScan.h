@@ -17,7 +17,4 @@ Result scan(const QString& folder, const QString& mask);
 // The lists' order: case-insensitive, then case-sensitive so that the order is total.
 bool lessName(const QString& a, const QString& b);
 
-// "*.html;*.htm" as name filters; "*.*" is every file.
-QStringList nameFilters(const QString& mask);
-
 } // namespace FolderScan
