@@ -6,7 +6,8 @@ window has painted for the first time it prints the wall-clock time of that pain
 windows were created, and its peak resident memory, then quits. Runs under Xvfb when there is no
 display, in the build tree with private config and data folders. Where it may (root, chrt), the
 program and the virtual display run at real-time priority, so other work on the machine does not
-decide the figure.
+decide the figure. With --trace the program marks its start-up steps (PAGELOR_STARTUP_TRACE) and
+the benchmark prints the median time of each mark after the process started.
 """
 import os, shutil, statistics, subprocess, sys, tempfile, time
 
@@ -19,12 +20,19 @@ def realtime():
     return ["chrt", "-f", "50"] if probe.returncode == 0 else []
 
 def main():
-    prog = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-bench/Pagelor")
+    args = sys.argv[1:]
+    trace = "--trace" in args
+    args = [a for a in args if a != "--trace"]
+    prog = os.path.abspath(args[0] if args else "build-bench/Pagelor")
     env = dict(os.environ)
+    if trace:
+        env["PAGELOR_STARTUP_TRACE"] = "1"
     rt = realtime()
     xvfb = None
     if not env.get("DISPLAY"):
-        xvfb = subprocess.Popen(rt + ["Xvfb", ":97", "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
+        # -noreset: an X server that resets after its last client left makes the next client wait
+        # for the reset, which no start on a desktop pays.
+        xvfb = subprocess.Popen(rt + ["Xvfb", ":97", "-screen", "0", "1280x900x24", "-nolisten", "tcp", "-noreset"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         env["DISPLAY"] = ":97"
         time.sleep(1.0)
@@ -33,9 +41,10 @@ def main():
     env["XDG_DATA_HOME"] = os.path.join(cfg, "data")
     runtime = os.path.join(cfg, "runtime"); os.makedirs(runtime, mode=0o700)
     env["XDG_RUNTIME_DIR"] = runtime
-    painted, created, rss = [], [], []
+    painted, created, rss, marks = [], [], [], []
     try:
         for i in range(RUNS + 1):
+            time.sleep(0.1)  # a display given from outside may still be resetting after the last run
             t0 = time.time() * 1000.0
             out = subprocess.run(rt + [prog, "--quit-when-idle"], env=env, capture_output=True, text=True, timeout=60)
             line = [l for l in out.stdout.splitlines() if l.startswith("painted-at-ms")]
@@ -47,6 +56,8 @@ def main():
             painted.append(float(parts[1]) - t0)
             created.append(float(parts[3]) - t0)
             rss.append(int(parts[5]))
+            marks.append([(float(l.split(" ", 2)[1]) - t0, l.split(" ", 2)[2])
+                          for l in out.stderr.splitlines() if l.startswith("startup-trace ")])
     finally:
         if xvfb:
             xvfb.terminate()
@@ -55,6 +66,12 @@ def main():
           f"min {min(painted):.1f} ms, max {max(painted):.1f} ms over {RUNS} runs; windows created at "
           f"{statistics.median(created):.1f} ms median; peak RSS median {statistics.median(rss)/1024:.1f} MB"
           + ("; real-time priority" if rt else ""))
+    if trace:
+        names = [m[1] for m in marks[0]]
+        same = [m for m in marks if [x[1] for x in m] == names]
+        for k, name in enumerate(names):
+            print(f"{statistics.median(m[k][0] for m in same):8.1f} ms  {name}")
+        print(f"{statistics.median(painted):8.1f} ms  first paint")
 
 if __name__ == "__main__":
     main()

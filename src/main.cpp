@@ -4,6 +4,7 @@
 #include "app/FirstPaintWatch.h"
 #include "app/MainWindow.h"
 #include "app/SplashScreen.h"
+#include "app/StartupTrace.h"
 #include "core/BrowserSurface.h"
 #include "launcher/Opendock.h"
 #include "platform/Dialogs.h"
@@ -37,20 +38,26 @@ double nowMs() {
 } // namespace
 
 int main(int argc, char** argv) {
+    StartupTrace::mark("main");
+    WindowsFonts::prepareInBackground();
     BrowserSurface::prepareEngine();
     if (OpendockVersion() < 1) return 1; // linked at load time from Data/
     QApplication app(argc, argv);
+    StartupTrace::mark("QApplication");
     QStringList args = app.arguments().mid(1);
     // --quit-when-idle: for the start-up benchmark, print when the main window has painted and quit.
     const bool benchStartup = args.removeAll(QStringLiteral("--quit-when-idle")) > 0;
     loadTranslations(app);
+    StartupTrace::mark("translations");
     WindowsFonts::install();
+    StartupTrace::mark("fonts");
     // Tango (public domain) gives every tool button a small classic icon.
     QIcon::setThemeName(QStringLiteral("Tango"));
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
 
     SplashScreen* splash =
         new SplashScreen(!benchStartup || qEnvironmentVariable("PAGELOR_BENCH_SPLASH") != "0");
+    StartupTrace::mark("splash shown");
     splash->step(0, QStringLiteral("Инициализация"));
 
     InstanceLock lock;
@@ -74,6 +81,7 @@ int main(int argc, char** argv) {
     pagelor.create(CommandLine::firstArgument(args));
     splash->hide();
     delete splash;
+    StartupTrace::mark("windows created");
 
     if (benchStartup) {
         const double createdAt = nowMs();

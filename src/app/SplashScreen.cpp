@@ -1,4 +1,5 @@
 #include "app/SplashScreen.h"
+#include "app/StartupTrace.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -74,6 +75,7 @@ QPixmap SplashScreen::picture(QSize size, qreal ratio) {
 }
 
 void SplashScreen::step(int bar, const QString& text) {
+    StartupTrace::mark(text);
     m_value = bar;
     m_text = text;
     showChanges();
