@@ -12,6 +12,7 @@
 #include "settings/MenuSheet.h"
 #include "settings/SettingsDialog.h"
 #include "settings/SettingsStore.h"
+#include "settings/SplitterGradient.h"
 #include "support/AppHarness.h"
 #include "support/EnvGuard.h"
 #include "tst_settings_fixture.h"
@@ -30,6 +31,8 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSplitter>
+#include <QSplitterHandle>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -210,6 +213,16 @@ void TestSettingsColors::schemeFiles() {
                  : QString(caption).replace(QStringLiteral("PanelScripts"), QStringLiteral("PanelTools")));
     auto* pane = qobject_cast<QTabWidget*>(h.widget("JvNavigationPane1"));
     QCOMPARE(pane->tabBar()->styleSheet().contains(QStringLiteral("QTabBar::tab")), panePainted);
+    // Lines 14-15: the file browser splitter's handle, painted without a style sheet.
+    auto* split = qobject_cast<QSplitter*>(h.widget("JvxSplitter1"));
+    QVERIFY(split && split->count() > 1 && split->styleSheet().isEmpty());
+    QCOMPARE(SplitterGradient::from(split).isValid(), panePainted);
+    if (panePainted) {
+        QSplitterHandle* handle = split->handle(1);
+        const QImage shot = handle->grab().toImage();
+        QCOMPARE(shot.pixelColor(shot.width() / 2, 0), Colors::toQColor(113)); // lines 14 and 15
+        QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() - 1), Colors::toQColor(114));
+    }
     h.stop();
     QVERIFY(h.readFile("Settings.ini").contains("Scheme=0\r\n"));
 }

@@ -3,11 +3,13 @@
 #include "platform/IniFile.h"
 #include "platform/StartupFile.h"
 #include "settings/MenuSheet.h"
+#include "settings/SplitterGradient.h"
 
 #include <QDir>
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
@@ -120,10 +122,10 @@ QString ColorScheme::navigationPaneStyleSheet(const Values& v) {
     return out;
 }
 
-QString ColorScheme::splitterStyleSheet(const Values& v) {
+std::pair<QColor, QColor> ColorScheme::splitterGradient(const Values& v) {
     if (!v[13] && !v[14]) return {};
     const TColor from = at(v, 14, at(v, 15, 0)), to = at(v, 15, from);
-    return QStringLiteral("QSplitter#JvxSplitter1::handle { background: %1; }").arg(gradient(from, to, true));
+    return {toQColor(from), toQColor(to)};
 }
 
 void ColorScheme::paint(Workbench& wb, const Values& v) {
@@ -144,6 +146,6 @@ void ColorScheme::paint(Workbench& wb, const Values& v) {
     // On the tab bar alone: a sheet on the pane would re-polish every widget of every page.
     if (auto* nav = qobject_cast<QTabWidget*>(wb.widget(QStringLiteral("JvNavigationPane1"))))
         nav->tabBar()->setStyleSheet(navigationPaneStyleSheet(v));
-    if (QWidget* split = wb.widget(QStringLiteral("JvxSplitter1")))
-        split->setStyleSheet(splitterStyleSheet(v));
+    const auto [from, to] = splitterGradient(v);
+    SplitterGradient::set(qobject_cast<QSplitter*>(wb.widget(QStringLiteral("JvxSplitter1"))), from, to);
 }

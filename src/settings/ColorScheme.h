@@ -1,10 +1,12 @@
 #pragma once
 #include "platform/Colors.h"
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <utility>
 
 class Workbench;
 
@@ -27,7 +29,8 @@ public:
     static QString menuStyleSheet(const Values& v);
     static QString panelCaptionStyleSheet(const QString& frameName, const Values& v);
     static QString navigationPaneStyleSheet(const Values& v);
-    static QString splitterStyleSheet(const Values& v);
+    // The file browser splitter's handle gradient, top to bottom (invalid colours: unset).
+    static std::pair<QColor, QColor> splitterGradient(const Values& v);
 
     // Gives every menu of the main window the painter and paints the targets.
     static void paint(Workbench& wb, const Values& v);

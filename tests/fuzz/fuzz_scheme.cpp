@@ -69,8 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString menu = ColorScheme::menuStyleSheet(values);
     if (menu.isEmpty()) fail("no menu style sheet");
     const QString sheet = menu + ColorScheme::panelCaptionStyleSheet(QStringLiteral("Panel1"), values) +
-                          ColorScheme::navigationPaneStyleSheet(values) +
-                          ColorScheme::splitterStyleSheet(values);
+                          ColorScheme::navigationPaneStyleSheet(values);
+    const auto [from, to] = ColorScheme::splitterGradient(values);
+    if (from.isValid() != to.isValid()) fail("half a splitter gradient");
     // The style sheets go to real widgets, as the scheme paints them.
     g->menu->setStyleSheet(sheet);
     g->menu->ensurePolished();
