@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 namespace {
 struct Family {
@@ -15,7 +17,17 @@ const Family kFamilies[] = {
     {"MS Sans Serif", {"ms_sans_serif.ttf", nullptr}, {"Liberation Sans", "DejaVu Sans", nullptr}},
     {"Courier New", {nullptr, nullptr}, {"Liberation Mono", "DejaVu Sans Mono", "Monospace"}},
 };
+
+std::thread& configReader() {
+    static std::thread reader;
+    return reader;
+}
 } // namespace
+
+void WindowsFonts::prepareInBackground() {
+    // fontconfig loads its configuration once per process, whichever thread asks first.
+    if (!configReader().joinable()) configReader() = std::thread([] { FcInit(); });
+}
 
 QStringList WindowsFonts::defaultFolders() {
     return {QStringLiteral("/usr/share/wine/fonts"), QStringLiteral("/usr/share/fonts/truetype/wine")};
@@ -25,6 +37,7 @@ void WindowsFonts::install(const QStringList& folders) {
     static bool done = false;
     if (done) return;
     done = true;
+    if (configReader().joinable()) configReader().join();
     for (const Family& f : kFamilies) {
         for (const char* file : f.files) {
             if (!file) continue;

@@ -7,6 +7,10 @@
 // Where none is installed, a close sans (or mono) font answers instead of whatever the system
 // would pick.
 namespace WindowsFonts {
+// Starts reading the system's font configuration on a thread of its own, before the
+// application object exists: Qt needs it for the first text, and reading it (several ms)
+// overlaps the connection to the display. install() waits for it.
+void prepareInBackground();
 // Once per application, before the first font is resolved.
 QStringList defaultFolders();
 void install(const QStringList& folders = defaultFolders());
