@@ -5,7 +5,10 @@
 #include "app/MainWindow.h"
 #include "app/SplashScreen.h"
 #include "app/StartupTrace.h"
+#include "app/ToolBarTable.h"
 #include "core/BrowserSurface.h"
+#include "core/Icons.h"
+#include "insert/InsertIcons.h"
 #include "launcher/Opendock.h"
 #include "platform/Dialogs.h"
 #include "platform/InstanceLock.h"
@@ -51,6 +54,10 @@ int main(int argc, char** argv) {
     StartupTrace::mark("translations");
     WindowsFonts::install();
     StartupTrace::mark("fonts");
+    // Images the tool bars need, decoded and drawn on threads of their own while the
+    // windows are built.
+    Icons::preload(ToolBarTable::iconNames());
+    InsertIcons::prepareInBackground();
     // Tango (public domain) gives every tool button a small classic icon.
     QIcon::setThemeName(QStringLiteral("Tango"));
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));

@@ -2,15 +2,42 @@
 #include "app/MainWindow.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
+#include "core/Icons.h"
 #include "core/SettingsView.h"
+#include "insert/InsertIcons.h"
 #include "support/AppHarness.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QTest>
 #include <QTreeWidget>
 
 class TestAppStartup : public QObject {
     Q_OBJECT
 private slots:
+    // The tool bar images made on threads of their own while the windows are built are the
+    // images made on the GUI thread.
+    void imagesMadeOffTheGuiThreadMatch() {
+        // Pixels only: an image's colour space follows where it was made.
+        auto pixels = [](const QImage& image) {
+            const QImage c = image.convertToFormat(QImage::Format_ARGB32);
+            return QByteArray(reinterpret_cast<const char*>(c.constBits()), int(c.sizeInBytes()));
+        };
+        const QImage direct = InsertIcons::icon(QStringLiteral("ToolButton50")).pixmap(32, 32).toImage();
+        InsertIcons::prepareInBackground();
+        const QImage drawn = InsertIcons::icon(QStringLiteral("ToolButton50")).pixmap(32, 32).toImage();
+        QVERIFY(!direct.isNull());
+        QCOMPARE(pixels(drawn), pixels(direct)); // a letter: text drawn off the GUI thread as well
+        QVERIFY(InsertIcons::icon(QStringLiteral("NoSuchButton")).isNull());
+
+        Icons::preload({QStringLiteral("edit-undo"), QStringLiteral("no-such-icon")});
+        const QImage decoded = Icons::get(QStringLiteral("edit-undo")).pixmap(16, 16).toImage();
+        QVERIFY(!decoded.isNull());
+        QCOMPARE(pixels(decoded),
+                 pixels(QIcon(QStringLiteral(":/icons/edit-undo.png")).pixmap(16, 16).toImage()));
+        QVERIFY(Icons::get(QStringLiteral("no-such-icon")).isNull());
+    }
+
     void splashStatesInOrder() {
         AppHarness h;
         h.start();

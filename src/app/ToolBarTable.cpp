@@ -147,6 +147,14 @@ const QVector<Button>& buttons() {
     return table;
 }
 
+QStringList iconNames() {
+    QStringList names;
+    for (const Button& b : buttons())
+        if (*b.icon) names << QString::fromLatin1(b.icon);
+    names.removeDuplicates();
+    return names;
+}
+
 QString ownHandler(const Button& b) {
     if (b.separator || b.menuOnly || *b.item) return {};
     return QString::fromLatin1(b.name) + QStringLiteral("Click");

@@ -27,6 +27,8 @@ struct Button {
 };
 
 const QVector<Button>& buttons();
+// The icon names of the buttons, each once.
+QStringList iconNames();
 
 // The handler of a button with a command of its own (name + "Click"); "" for one that shows a
 // menu item's command or only opens a menu.

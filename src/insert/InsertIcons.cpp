@@ -2,13 +2,17 @@
 #include "core/ComponentIds.h"
 #include "core/Workbench.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QThread>
 #include <QToolButton>
 #include <functional>
+#include <memory>
 
 namespace InsertIcons {
 
@@ -21,15 +25,16 @@ const QColor kField(Qt::white);
 
 using Draw = std::function<void(QPainter&)>;
 
-QIcon paint(const Draw& draw) {
-    QPixmap pm(kSize, kSize);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
+// An image, not a pixmap: the drawing may run off the GUI thread.
+QImage paint(const Draw& draw) {
+    QImage img(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kInk, 2));
     draw(p);
     p.end();
-    return QIcon(pm);
+    return img;
 }
 
 // A field: a white box with a dark border.
@@ -218,12 +223,60 @@ QHash<QString, Draw> drawings() {
     return d;
 }
 
+const QHash<QString, Draw>& allDrawings() {
+    static const QHash<QString, Draw> d = drawings();
+    return d;
+}
+
+struct Prepared {
+    std::unique_ptr<QThread> painter;
+    QHash<QString, QImage> images; // written by the painter until it ends
+};
+
+void dropPrepared();
+
+Prepared& prepared() {
+    static Prepared* p = [] {
+        qAddPostRoutine(dropPrepared);
+        return new Prepared;
+    }();
+    return *p;
+}
+
+void dropPrepared() {
+    Prepared& p = prepared();
+    if (p.painter) p.painter->wait();
+    p.painter.reset();
+    p.images.clear();
+}
+
 } // namespace
 
+void prepareInBackground() {
+    Prepared& p = prepared();
+    if (p.painter) return;
+    p.painter.reset(QThread::create([&p] {
+        const QHash<QString, Draw>& d = allDrawings();
+        for (auto it = d.constBegin(); it != d.constEnd(); ++it)
+            p.images.insert(it.key(), paint(it.value()));
+    }));
+    p.painter->start();
+}
+
 QIcon icon(const QString& button) {
-    static const QHash<QString, Draw> d = drawings();
-    auto it = d.constFind(button);
-    return it == d.constEnd() ? QIcon() : paint(it.value());
+    Prepared& p = prepared();
+    if (p.painter) {
+        p.painter->wait();
+        p.painter.reset();
+    }
+    QImage img = p.images.take(button);
+    if (img.isNull()) {
+        const QHash<QString, Draw>& d = allDrawings();
+        auto it = d.constFind(button);
+        if (it == d.constEnd()) return {};
+        img = paint(it.value());
+    }
+    return QIcon(QPixmap::fromImage(img));
 }
 
 void applyMissing(Workbench& wb) {
