@@ -1,6 +1,7 @@
 // The widgets of the main window, as laid out at design time.
 #include "app/CaptionPanel.h"
 #include "app/MainWindow.h"
+#include "core/DeferredFont.h"
 #include "core/EditorSurface.h"
 #include "core/HistoryLog.h"
 #include "platform/Dialogs.h"
@@ -61,25 +62,6 @@ QVBoxLayout* vbox(QWidget* w) {
     l->setSpacing(0);
     return l;
 }
-
-// Resolving a font family the system lacks costs a font-config search: the text boxes get
-// their design fonts when they are first shown.
-class DeferredFont : public QObject {
-public:
-    DeferredFont(QWidget* w, const QFont& f) : QObject(w), m_font(f) { w->installEventFilter(this); }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show) {
-            auto* w = static_cast<QWidget*>(o);
-            w->removeEventFilter(this);
-            w->setFont(m_font);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QFont m_font;
-};
 
 QListWidget* fileList(QWidget* parent, const char* name) {
     auto* l = named(new QListWidget(parent), name);

@@ -23,6 +23,9 @@ SplashScreen::SplashScreen(bool visible)
     f.setPixelSize(13);
     // Without the family, fontconfig's fallback search would cost more than the whole splash.
     QFont::insertSubstitutions(f.family(), {QStringLiteral("URW Gothic"), QGuiApplication::font().family()});
+    // The splash texts are known and Cyrillic: one font answers them, and the fallback list a
+    // merging font builds (a sort of every installed font) is not needed.
+    f.setStyleStrategy(QFont::NoFontMerging);
     m_label->setFont(f);
     // White over the picture; a palette, since a style sheet makes every new text cost a polish.
     QPalette white = m_label->palette();

@@ -34,14 +34,20 @@ EditorBookmarks::EditorBookmarks(QsciScintilla* editor, QObject* parent) : QObje
         all |= markerBit(i);
     m_sci->setMarginMarkerMask(0, int(all));
     m_sci->setMarginSensitivity(0, true);
-    for (int i = 0; i < kCount; ++i)
-        m_sci->markerDefine(bookmarkImage(i), kFirstMarker + i);
     connect(m_sci, &QsciScintilla::marginClicked, this,
             [this](int, int clicked, Qt::KeyboardModifiers) { toggleAt(clicked); });
 }
 
+void EditorBookmarks::define(int number) {
+    // Ten images with text cost a font load at every start; most sessions set no bookmark.
+    if (m_defined & (1u << number)) return;
+    m_defined |= 1u << number;
+    m_sci->markerDefine(bookmarkImage(number), kFirstMarker + number);
+}
+
 void EditorBookmarks::set(int number, int l) {
     if (number < 0 || number >= kCount) return;
+    define(number);
     m_sci->markerDeleteAll(kFirstMarker + number);
     if (l >= 0) m_sci->markerAdd(l, kFirstMarker + number);
 }

@@ -20,5 +20,7 @@ public:
     void toggleAt(int line);
 
 private:
+    void define(int number);
     QsciScintilla* m_sci;
+    unsigned m_defined = 0; // the numbers whose marker image is made (on first use)
 };

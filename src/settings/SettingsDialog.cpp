@@ -3,6 +3,7 @@
 #include "core/BalloonHint.h"
 #include "core/ColorButton.h"
 #include "core/CommandRegistry.h"
+#include "core/DeferredFont.h"
 #include "core/FileList.h"
 #include "core/HistoryLog.h"
 #include "core/Icons.h"
@@ -77,7 +78,8 @@ SettingsDialog::SettingsDialog(Workbench& wb, SettingsStore& store)
     setAttribute(Qt::WA_QuitOnClose, false);
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(11);
-    setFont(f);
+    // Made at every start but seldom shown: the font loads when it is.
+    new DeferredFont(this, f);
     setFixedSize(599, 438);
 
     m_binding = new SettingsBinding(m_wb, m_store, this);
