@@ -6,7 +6,10 @@ window has painted for the first time it prints the wall-clock time of that pain
 windows were created, and its peak resident memory, then quits. Runs under Xvfb when there is no
 display, in the build tree with private config and data folders. Where it may (root, chrt), the
 program and the virtual display run at real-time priority, so other work on the machine does not
-decide the figure. With --trace the program marks its start-up steps (PAGELOR_STARTUP_TRACE) and
+decide the figure. A desktop session has a message bus, which the program's accessibility bridge
+connects to at start-up; without one the bus library tries to launch one first, so the benchmark
+gives the program a session bus of its own where there is none (--no-bus measures without). With
+--trace the program marks its start-up steps (PAGELOR_STARTUP_TRACE) and
 the benchmark prints the median time of each mark after the process started.
 """
 import os, shutil, statistics, subprocess, sys, tempfile, time
@@ -22,20 +25,24 @@ def realtime():
 def main():
     args = sys.argv[1:]
     trace = "--trace" in args
-    args = [a for a in args if a != "--trace"]
+    with_bus = "--no-bus" not in args
+    args = [a for a in args if a not in ("--trace", "--no-bus")]
     prog = os.path.abspath(args[0] if args else "build-bench/Pagelor")
     env = dict(os.environ)
     if trace:
         env["PAGELOR_STARTUP_TRACE"] = "1"
     rt = realtime()
-    xvfb = None
+    xvfb = bus = None
     if not env.get("DISPLAY"):
         # -noreset: an X server that resets after its last client left makes the next client wait
-        # for the reset, which no start on a desktop pays.
-        xvfb = subprocess.Popen(rt + ["Xvfb", ":97", "-screen", "0", "1280x900x24", "-nolisten", "tcp", "-noreset"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        env["DISPLAY"] = ":97"
-        time.sleep(1.0)
+        # for the reset, which no start on a desktop pays. -displayfd: the first free display.
+        xvfb = subprocess.Popen(rt + ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp",
+                                      "-noreset"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        env["DISPLAY"] = ":" + xvfb.stdout.readline().strip()
+    if with_bus and not env.get("DBUS_SESSION_BUS_ADDRESS") and shutil.which("dbus-daemon"):
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
     cfg = tempfile.mkdtemp(prefix="pagelor-bench-")
     env["XDG_CONFIG_HOME"] = cfg
     env["XDG_DATA_HOME"] = os.path.join(cfg, "data")
@@ -59,13 +66,14 @@ def main():
             marks.append([(float(l.split(" ", 2)[1]) - t0, l.split(" ", 2)[2])
                           for l in out.stderr.splitlines() if l.startswith("startup-trace ")])
     finally:
-        if xvfb:
-            xvfb.terminate()
+        for p in (xvfb, bus):
+            if p:
+                p.terminate()
         shutil.rmtree(cfg, ignore_errors=True)
     print(f"startup to the main window's first paint (splash included): median {statistics.median(painted):.1f} ms, "
           f"min {min(painted):.1f} ms, max {max(painted):.1f} ms over {RUNS} runs; windows created at "
           f"{statistics.median(created):.1f} ms median; peak RSS median {statistics.median(rss)/1024:.1f} MB"
-          + ("; real-time priority" if rt else ""))
+          + ("; real-time priority" if rt else "") + ("; session bus" if env.get("DBUS_SESSION_BUS_ADDRESS") else ""))
     if trace:
         names = [m[1] for m in marks[0]]
         same = [m for m in marks if [x[1] for x in m] == names]
