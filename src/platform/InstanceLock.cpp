@@ -4,14 +4,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QSysInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -62,20 +64,53 @@ Entry entry(const QString& path, mode_t type) {
 }
 
 // Only a peer of the same user may wake us.
-bool samePeerUser(QLocalSocket* socket) {
+bool samePeerUser(int fd) {
     ucred cred{};
     socklen_t len = sizeof(cred);
-    const auto fd = int(socket->socketDescriptor());
     if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
     return cred.uid == ::getuid();
 }
+
+bool socketAddress(const QString& path, sockaddr_un* addr) {
+    const QByteArray bytes = QFile::encodeName(path);
+    if (bytes.isEmpty() || size_t(bytes.size()) >= sizeof(addr->sun_path)) return false;
+    std::memset(addr, 0, sizeof(*addr));
+    addr->sun_family = AF_UNIX;
+    std::memcpy(addr->sun_path, bytes.constData(), size_t(bytes.size()));
+    return true;
+}
+
+// A connection from a second instance: read to its end, then closed.
+class Peer : public QObject {
+public:
+    Peer(int fd, QObject* parent) : QObject(parent), m_fd(fd), m_read(fd, QSocketNotifier::Read, this) {
+        connect(&m_read, &QSocketNotifier::activated, this, [this] {
+            char buf[64];
+            ssize_t n;
+            while ((n = ::recv(m_fd, buf, sizeof(buf), MSG_DONTWAIT)) > 0) {
+            }
+            if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                m_read.setEnabled(false);
+                deleteLater();
+            }
+        });
+    }
+    ~Peer() override { ::close(m_fd); }
+
+private:
+    int m_fd;
+    QSocketNotifier m_read;
+};
 
 } // namespace
 
 InstanceLock::InstanceLock(const QString& name, QObject* parent) : QObject(parent), m_name(name) {}
 
 InstanceLock::~InstanceLock() {
-    if (m_server) m_server->close();
+    if (m_serverFd < 0) return;
+    delete m_accept;
+    ::close(m_serverFd);
+    ::unlink(QFile::encodeName(m_serverPath).constData());
 }
 
 QString InstanceLock::runtimeDir() {
@@ -125,49 +160,68 @@ bool InstanceLock::tryAcquire() {
 
     const QString server = serverName(m_name);
     if (server.isEmpty()) return true; // still the first instance, only one that cannot be woken
-    QLocalServer::removeServer(server);
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            if (!samePeerUser(socket)) {
-                socket->abort();
-                socket->deleteLater();
-                continue;
-            }
-            connect(socket, &QLocalSocket::readyRead, socket, [socket] { socket->readAll(); });
-            emit messageReceived();
-        }
-    });
-    if (!m_server->listen(server)) {
-        // Still the first instance, only one that cannot be woken.
-        delete m_server;
-        m_server = nullptr;
-    }
+    // Still the first instance when it cannot listen, only one that cannot be woken.
+    listen(server);
     return true;
+}
+
+bool InstanceLock::listen(const QString& path) {
+    sockaddr_un addr{};
+    if (!socketAddress(path, &addr)) return false;
+    const QByteArray file = QFile::encodeName(path);
+    ::unlink(file.constData()); // a socket left by an instance that died
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return false;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
+        ::chmod(file.constData(), 0600) != 0 || ::listen(fd, 8) != 0) {
+        ::close(fd);
+        ::unlink(file.constData());
+        return false;
+    }
+    m_serverFd = fd;
+    m_serverPath = path;
+    m_accept = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_accept, &QSocketNotifier::activated, this, &InstanceLock::acceptPending);
+    return true;
+}
+
+void InstanceLock::acceptPending() {
+    int client;
+    while ((client = ::accept4(m_serverFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
+        if (!samePeerUser(client)) {
+            ::close(client);
+            continue;
+        }
+        new Peer(client, this);
+        emit messageReceived();
+    }
 }
 
 bool InstanceLock::notifyFirst(const QString& name) {
     constexpr int kBudgetMs = 500;
     QElapsedTimer clock;
     clock.start();
-    auto left = [&] { return int(qMax<qint64>(1, kBudgetMs - clock.elapsed())); };
 
     // Only a socket of this user's is the first instance.
     const QString server = serverName(name);
     if (server.isEmpty() || entry(server, S_IFSOCK) != Entry::Own) return false;
-    QLocalSocket socket;
-    socket.connectToServer(server);
-    if (!socket.waitForConnected(left())) return false;
-    const bool written = socket.write("\1", 1) == 1;
-    socket.flush();
-    while (written && socket.bytesToWrite() > 0 && clock.elapsed() < kBudgetMs)
-        socket.waitForBytesWritten(left());
-    const bool sent = written && socket.bytesToWrite() == 0;
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState && clock.elapsed() < kBudgetMs)
-        socket.waitForDisconnected(left());
-    socket.abort();
+    sockaddr_un addr{};
+    if (!socketAddress(server, &addr)) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    // A local connect and send wait at most the send time-out (a full backlog, a full buffer).
+    timeval limit{0, kBudgetMs * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
+    int r;
+    while ((r = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr))) != 0 && errno == EINTR &&
+           clock.elapsed() < kBudgetMs) {
+    }
+    ssize_t n = -1;
+    if (r == 0) {
+        while ((n = ::send(fd, "\1", 1, MSG_NOSIGNAL)) < 0 && errno == EINTR && clock.elapsed() < kBudgetMs) {
+        }
+    }
+    const bool sent = n == 1;
+    ::close(fd);
     return sent;
 }

@@ -4,10 +4,11 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
 // The named mutex and the broadcast message of a single instance: a QLockFile (stale-lock aware)
-// and a local socket named per user, reachable by that user only. Both live in a folder only
+// and a local (AF_UNIX) socket named per user, reachable by that user only; plain sockets under
+// the event loop, so start-up does not load a network library for them. Both live in a folder only
 // the user can use; a lock or socket there that is not the user's own is ignored.
 class InstanceLock : public QObject {
     Q_OBJECT
@@ -34,7 +35,11 @@ signals:
     void messageReceived();
 
 private:
+    bool listen(const QString& path);
+    void acceptPending();
     QString m_name;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    int m_serverFd = -1;
+    QString m_serverPath;
+    QSocketNotifier* m_accept = nullptr;
 };
