@@ -7,6 +7,7 @@
 #include "insert/InsertIcons.h"
 #include "support/AppHarness.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QTest>
@@ -36,6 +37,19 @@ private slots:
         QCOMPARE(pixels(decoded),
                  pixels(QIcon(QStringLiteral(":/icons/edit-undo.png")).pixmap(16, 16).toImage()));
         QVERIFY(Icons::get(QStringLiteral("no-such-icon")).isNull());
+    }
+
+    // The network, web engine and multimedia frameworks load on their first use, not at start.
+    void startsWithoutTheFrameworksLoadedOnFirstNeed() {
+        AppHarness h;
+        h.start();
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray loaded = maps.readAll();
+        QVERIFY(loaded.contains("libQt6Widgets"));
+        for (const char* lib : {"libQt6Network", "libQt6WebEngine", "libQt6Multimedia", "libPagelorNet",
+                                "libPagelorWeb", "libPagelorSound"})
+            QVERIFY2(!loaded.contains(lib), lib);
     }
 
     void splashStatesInOrder() {

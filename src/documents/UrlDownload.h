@@ -1,19 +1,17 @@
 #pragma once
 #include "documents/DocumentFile.h"
 
-#include <QNetworkReply>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <memory>
 
-class QNetworkAccessManager;
-class QTemporaryFile;
+class DownloadEngine;
 
 // One page download at a time (HttpUrlGrabber1): user agent "Pagelor", at most ten redirects,
 // a time-out. The body goes to a temporary file piece by piece as it arrives, never more than
-// the open limit, and is handed over only once the response is known to be complete.
+// the open limit, and is handed over only once the response is known to be complete. The
+// transfer itself is NetworkDownload, in Data/libPagelorNet.so, loaded on the first start().
 class UrlDownload : public QObject {
     Q_OBJECT
 public:
@@ -32,10 +30,10 @@ public:
     void start(const QUrl& url);
     // Drops a running download silently.
     void stop();
-    bool running() const { return bool(m_reply); }
-    void setTimeout(int ms) { m_timeoutMs = ms; }
+    bool running() const;
+    void setTimeout(int ms);
     // Larger bodies are refused; the open limit unless a test sets another.
-    void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
+    void setMaxBytes(qint64 bytes);
     qint64 maxBytes() const { return m_maxBytes; }
     // The temporary file of the running download (empty when none runs).
     QString partFile() const;
@@ -49,20 +47,10 @@ signals:
     void failed(const QUrl& url, const QString& reason);
 
 private:
-    void onMetaData();
-    void onReadyRead();
-    void onFinished();
-    // Ends the transfer; an empty reason ends it silently.
-    void finish(const QString& reason);
-    QString reasonFor(QNetworkReply* reply) const;
-    QString redirectRefusal(QNetworkReply* reply) const;
-    QString tooLarge(qint64 size) const;
+    // Loads the library at the first need; null (with the reason) when it cannot be loaded.
+    DownloadEngine* engine(QString* error);
 
-    QNetworkAccessManager* m_net = nullptr;
-    QPointer<QNetworkReply> m_reply;
-    std::unique_ptr<QTemporaryFile> m_file;
-    QUrl m_url;
-    qint64 m_received = 0;
+    std::unique_ptr<DownloadEngine> m_engine;
     qint64 m_maxBytes = DocumentFile::kMaxBytes;
     int m_timeoutMs = kTimeoutMs;
 };
