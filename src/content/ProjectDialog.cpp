@@ -15,6 +15,18 @@
 
 ProjectDialog::ProjectDialog(Workbench& wb, QWidget* owner) : QDialog(owner), m_wb(wb) {
     DialogFrame::setUp(this, QStringLiteral("ProjectF"), QStringLiteral("Проект"));
+}
+
+void ProjectDialog::build() const {
+    if (m_built) return;
+    // Controls are what the dialog shows, not its state: made on first use even when asked for
+    // through a const accessor.
+    auto* self = const_cast<ProjectDialog*>(this);
+    self->m_built = true;
+    self->buildControls();
+}
+
+void ProjectDialog::buildControls() {
     auto* v = new QVBoxLayout(this);
 
     auto* nameRow = new QHBoxLayout;
@@ -69,21 +81,27 @@ ProjectDialog::ProjectDialog(Workbench& wb, QWidget* owner) : QDialog(owner), m_
 }
 
 QString ProjectDialog::name() const {
+    build();
     return m_name->text();
 }
 QString ProjectDialog::folder() const {
+    build();
     return m_folder->text();
 }
 QString ProjectDialog::imagesFolder() const {
+    build();
     return m_images->text();
 }
 void ProjectDialog::setName(const QString& text) {
+    build();
     m_name->setText(text);
 }
 void ProjectDialog::setFolder(const QString& text) {
+    build();
     m_folder->setText(text);
 }
 void ProjectDialog::setImagesFolder(const QString& text) {
+    build();
     m_images->setText(text);
 }
 
@@ -93,6 +111,7 @@ void ProjectDialog::setActions(std::function<bool()> ok, std::function<void()> c
 }
 
 int ProjectDialog::run() {
+    build();
     DialogFrame::centreOnScreen(this);
     return m_wb.dialogs().exec(this);
 }

@@ -8,7 +8,8 @@ class QLineEdit;
 
 // "Проект": the project's name and its two folders. In create mode "OK" makes a new project,
 // in options mode it stores the open project's settings; what it does belongs to Projects,
-// which hands it in. One dialog for the whole run; the fields keep their values.
+// which hands it in. One dialog for the whole run, made at start-up; its controls are made at
+// first use, and the fields keep their values.
 class ProjectDialog : public QDialog {
     Q_OBJECT
 public:
@@ -34,7 +35,10 @@ public:
     void pickFolder(QLineEdit* field); // the "..." buttons
 
 private:
+    void build() const; // the controls, once
+    void buildControls();
     Workbench& m_wb;
+    bool m_built = false;
     Mode m_mode = Mode::Create;
     QLineEdit* m_name = nullptr;
     QLineEdit* m_folder = nullptr;
