@@ -7,6 +7,7 @@
 #include "app/StartupTrace.h"
 #include "app/ToolBarTable.h"
 #include "core/BrowserSurface.h"
+#include "core/EditorSurface.h"
 #include "core/Icons.h"
 #include "insert/InsertIcons.h"
 #include "launcher/Opendock.h"
@@ -66,6 +67,9 @@ int main(int argc, char** argv) {
         new SplashScreen(!benchStartup || qEnvironmentVariable("PAGELOR_BENCH_SPLASH") != "0");
     StartupTrace::mark("splash shown");
     splash->step(0, QStringLiteral("Инициализация"));
+    // The editor's font, looked up while the main window is built (after the splash, which
+    // needs the font database to itself).
+    WindowsFonts::resolveInBackground({EditorSurface::defaultFontFamily()});
 
     InstanceLock lock;
     if (InstanceKey::allowOneCopy() && !lock.tryAcquire()) {

@@ -34,6 +34,9 @@ public:
                            bool mainEditor = true);
     ~EditorSurface() override;
 
+    // The family a new editor shows its text in, before settings change it.
+    static QString defaultFontFamily() { return QStringLiteral("Courier New"); }
+
     QsciScintilla* widget() const { return m_sci; }
 
     // --- selection
@@ -164,7 +167,7 @@ private:
     Highlighter m_kind = Highlighter::None;
     LineEnd m_lineEnd = LineEnd::CrLf;
     QColor m_colors[TokenCount];
-    QString m_fontName = QStringLiteral("Courier New");
+    QString m_fontName = defaultFontFamily();
     int m_fontPixels = 13;
     bool m_modifiedOverride = false; // set when a line-list change emptied the undo buffer
     int m_updateDepth = 0;

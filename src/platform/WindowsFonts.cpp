@@ -1,8 +1,11 @@
 #include "platform/WindowsFonts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QThread>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
@@ -21,6 +24,19 @@ const Family kFamilies[] = {
 std::thread& configReader() {
     static std::thread reader;
     return reader;
+}
+
+QThread*& fontResolver() {
+    static QThread* resolver = nullptr;
+    return resolver;
+}
+
+void stopResolver() {
+    if (QThread* t = fontResolver()) {
+        t->wait();
+        delete t;
+        fontResolver() = nullptr;
+    }
 }
 } // namespace
 
@@ -51,4 +67,17 @@ void WindowsFonts::install(const QStringList& folders) {
             if (s) subs << QString::fromLatin1(s);
         QFont::insertSubstitutions(QString::fromLatin1(f.name), subs);
     }
+}
+
+void WindowsFonts::resolveInBackground(const QStringList& families) {
+    if (fontResolver()) return;
+    fontResolver() = QThread::create([families] {
+        // The lists are kept per family, style hint and script: a plain font, as widgets and the
+        // editor component ask for, and text in both scripts.
+        for (const QString& family : families)
+            QFontMetricsF(QFont(family)).horizontalAdvance(QStringLiteral("Страница <html>"));
+    });
+    fontResolver()->start();
+    // Waited for before the application goes, which the thread's fonts belong to.
+    qAddPostRoutine(stopResolver);
 }

@@ -14,4 +14,9 @@ void prepareInBackground();
 // Once per application, before the first font is resolved.
 QStringList defaultFolders();
 void install(const QStringList& folders = defaultFolders());
+// Resolves these families for Latin and Cyrillic text on a thread of its own while the windows
+// are built: for a family the system lacks (an alias, a Windows name) the font database sorts
+// every installed font into a fallback list, milliseconds per family and script, and those
+// lists serve all threads. After install(); the first call only.
+void resolveInBackground(const QStringList& families);
 } // namespace WindowsFonts
