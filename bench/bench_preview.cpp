@@ -51,7 +51,8 @@ struct Session {
 
 // F6 until the preview page has loaded the page and kept its text.
 void checkPage(benchmark::State& state, bool first) {
-    static std::unique_ptr<Session> kept;
+    // Never destroyed, as the editor benches: its widgets would outlive the application at exit.
+    static Session* kept = nullptr;
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<Session> fresh;
@@ -61,7 +62,7 @@ void checkPage(benchmark::State& state, bool first) {
                 // Warm: the preview has been shown once.
                 fresh->h.run(QStringLiteral("check1Click"));
                 fresh->waitFor([&] { return !fresh->browser("WebBrowser1Surface")->isLoading(); });
-                kept = std::move(fresh);
+                kept = fresh.release();
             }
         }
         Session& s = first ? *fresh : *kept;
