@@ -1,12 +1,11 @@
 #include "core/Icons.h"
+#include "core/BackgroundImages.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
-#include <QThread>
-#include <memory>
 
 #ifdef PAGELOR_BUILTIN_ICONS
 // The resources of a static library are linked only when something asks for them (at file
@@ -28,45 +27,37 @@ QString builtInPath(const QString& name) {
     return QStringLiteral(":/icons/") + name + QStringLiteral(".png");
 }
 
-struct Cache {
-    std::unique_ptr<QThread> decoder;
-    QHash<QString, QImage> decoded; // written by the decoder until it ends
-    QHash<QString, QIcon> icons;
-};
-
-void clearCache();
-
-Cache& cache() {
-    // Pixmaps go with the application, not with the static objects after it.
-    static Cache* c = [] {
-        qAddPostRoutine(clearCache);
-        return new Cache;
-    }();
-    return *c;
+BackgroundImages& decoded() {
+    static BackgroundImages images;
+    return images;
 }
 
-void clearCache() {
-    Cache& c = cache();
-    if (c.decoder) c.decoder->wait();
-    c.decoder.reset();
-    c.decoded.clear();
-    c.icons.clear();
+void clearIcons();
+
+QHash<QString, QIcon>& icons() {
+    // Pixmaps go with the application, not with the static objects after it.
+    static QHash<QString, QIcon>* cache = [] {
+        qAddPostRoutine(clearIcons);
+        return new QHash<QString, QIcon>;
+    }();
+    return *cache;
+}
+
+void clearIcons() {
+    icons().clear();
 }
 } // namespace
 
 void Icons::preload(const QStringList& names) {
 #ifdef PAGELOR_BUILTIN_ICONS
     initBuiltInIcons();
-    Cache& c = cache();
-    if (c.decoder) return;
     // The first image read also loads the image format plugins, off the GUI thread here.
-    c.decoder.reset(QThread::create([names, &c] {
+    decoded().start([names](QHash<QString, QImage>& into) {
         for (const QString& n : names) {
             const QImage image(builtInPath(n));
-            if (!image.isNull()) c.decoded.insert(n, image);
+            if (!image.isNull()) into.insert(n, image);
         }
-    }));
-    c.decoder->start();
+    });
 #else
     (void)names;
 #endif
@@ -74,17 +65,12 @@ void Icons::preload(const QStringList& names) {
 
 QIcon Icons::get(const QString& name) {
     if (name.isEmpty()) return {};
-    Cache& c = cache();
-    if (c.decoder) {
-        c.decoder->wait();
-        c.decoder.reset();
-    }
-    auto known = c.icons.constFind(name);
-    if (known != c.icons.constEnd()) return known.value();
+    QHash<QString, QIcon>& known = icons();
+    if (auto it = known.constFind(name); it != known.constEnd()) return it.value();
 #ifdef PAGELOR_BUILTIN_ICONS
     initBuiltInIcons();
     QIcon icon;
-    const QImage image = c.decoded.take(name);
+    const QImage image = decoded().take(name);
     if (!image.isNull()) {
         icon.addPixmap(QPixmap::fromImage(image));
     } else {
@@ -92,7 +78,7 @@ QIcon Icons::get(const QString& name) {
         // A theme search costs milliseconds per name; the program draws what the set lacks.
         if (QFile::exists(builtIn)) icon = QIcon(builtIn);
     }
-    c.icons.insert(name, icon);
+    known.insert(name, icon);
     return icon;
 #else
     return QIcon::fromTheme(name);

@@ -1,18 +1,16 @@
 #include "insert/InsertIcons.h"
+#include "core/BackgroundImages.h"
 #include "core/ComponentIds.h"
 #include "core/Workbench.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QThread>
 #include <QToolButton>
 #include <functional>
-#include <memory>
 
 namespace InsertIcons {
 
@@ -228,48 +226,23 @@ const QHash<QString, Draw>& allDrawings() {
     return d;
 }
 
-struct Prepared {
-    std::unique_ptr<QThread> painter;
-    QHash<QString, QImage> images; // written by the painter until it ends
-};
-
-void dropPrepared();
-
-Prepared& prepared() {
-    static Prepared* p = [] {
-        qAddPostRoutine(dropPrepared);
-        return new Prepared;
-    }();
-    return *p;
-}
-
-void dropPrepared() {
-    Prepared& p = prepared();
-    if (p.painter) p.painter->wait();
-    p.painter.reset();
-    p.images.clear();
+BackgroundImages& prepared() {
+    static BackgroundImages images;
+    return images;
 }
 
 } // namespace
 
 void prepareInBackground() {
-    Prepared& p = prepared();
-    if (p.painter) return;
-    p.painter.reset(QThread::create([&p] {
+    prepared().start([](QHash<QString, QImage>& into) {
         const QHash<QString, Draw>& d = allDrawings();
         for (auto it = d.constBegin(); it != d.constEnd(); ++it)
-            p.images.insert(it.key(), paint(it.value()));
-    }));
-    p.painter->start();
+            into.insert(it.key(), paint(it.value()));
+    });
 }
 
 QIcon icon(const QString& button) {
-    Prepared& p = prepared();
-    if (p.painter) {
-        p.painter->wait();
-        p.painter.reset();
-    }
-    QImage img = p.images.take(button);
+    QImage img = prepared().take(button);
     if (img.isNull()) {
         const QHash<QString, Draw>& d = allDrawings();
         auto it = d.constFind(button);
