@@ -1,5 +1,6 @@
 #include "core/BrowserSurface.h"
 #include "core/BrowserEngine.h"
+#include "platform/DataLibrary.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -24,15 +25,8 @@ Q_LOGGING_CATEGORY(lcBrowser, "pagelor.browser")
 namespace {
 bool g_offline = false;
 
-// The web engine's library: in Data/ beside the program; tests and benchmarks, which run
-// elsewhere, find the one the build made.
 QLibrary& engineLibrary() {
-    static QLibrary lib([] {
-        const QString beside =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/Data/libPagelorWeb.so");
-        return QFileInfo::exists(beside) ? beside : QStringLiteral(PAGELOR_WEB_LIBRARY);
-    }());
-    return lib;
+    return DataLibrary::library("libPagelorWeb.so", PAGELOR_WEB_LIBRARY);
 }
 
 BrowserEngineFactory engineFactory() {

@@ -2,25 +2,14 @@
 #include "core/BrowserSurface.h"
 #include "documents/DownloadEngine.h"
 #include "platform/AppPaths.h"
+#include "platform/DataLibrary.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
-
-// Where the build put the library, for programs that do not run beside a Data/ folder.
-#ifndef PAGELOR_NET_LIBRARY
-#define PAGELOR_NET_LIBRARY "Data/libPagelorNet.so"
-#endif
 
 namespace {
 QLibrary& engineLibrary() {
-    static QLibrary lib([] {
-        const QString beside =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/Data/libPagelorNet.so");
-        return QFileInfo::exists(beside) ? beside : QStringLiteral(PAGELOR_NET_LIBRARY);
-    }());
-    return lib;
+    return DataLibrary::library("libPagelorNet.so", PAGELOR_NET_LIBRARY);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "content/wizard/SoundPreview.h"
 #include "content/wizard/SoundEngine.h"
+#include "platform/DataLibrary.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
@@ -8,20 +9,10 @@
 #include <QFileInfo>
 #include <QLibrary>
 
-// Where the build put the library, for programs that do not run beside a Data/ folder.
-#ifndef PAGELOR_SOUND_LIBRARY
-#define PAGELOR_SOUND_LIBRARY "Data/libPagelorSound.so"
-#endif
-
 namespace {
 
 QLibrary& engineLibrary() {
-    static QLibrary lib([] {
-        const QString beside =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/Data/libPagelorSound.so");
-        return QFileInfo::exists(beside) ? beside : QStringLiteral(PAGELOR_SOUND_LIBRARY);
-    }());
-    return lib;
+    return DataLibrary::library("libPagelorSound.so", PAGELOR_SOUND_LIBRARY);
 }
 
 QString shown(const QString& path) {
