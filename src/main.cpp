@@ -55,6 +55,10 @@ int main(int argc, char** argv) {
     StartupTrace::mark("translations");
     WindowsFonts::install();
     StartupTrace::mark("fonts");
+    // Images the tool bars need, decoded and drawn on threads of their own while the windows
+    // are built; after install(), since Qt's font substitution table is not guarded.
+    Icons::preload(ToolBarTable::iconNames());
+    InsertIcons::prepareInBackground();
     // Tango (public domain) gives every tool button a small classic icon.
     QIcon::setThemeName(QStringLiteral("Tango"));
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
@@ -63,11 +67,8 @@ int main(int argc, char** argv) {
         new SplashScreen(!benchStartup || qEnvironmentVariable("PAGELOR_BENCH_SPLASH") != "0");
     StartupTrace::mark("splash shown");
     splash->step(0, QStringLiteral("Инициализация"));
-    // Made on threads of their own while the main window is built: the images the tool bars
-    // need, decoded and drawn, and the editor's font. Not before the splash, which adds a font
-    // substitution (Qt's substitution table is not guarded) and needs the font database itself.
-    Icons::preload(ToolBarTable::iconNames());
-    InsertIcons::prepareInBackground();
+    // The editor's font, looked up while the main window is built (after the splash, which
+    // needs the font database first).
     WindowsFonts::resolveInBackground({EditorSurface::defaultFontFamily()});
 
     InstanceLock lock;

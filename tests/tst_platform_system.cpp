@@ -578,6 +578,9 @@ void TestPlatformSystem::windowsFontsResolveToLookAlikes_data() {
     QTest::newRow("MS Sans Serif") << "MS Sans Serif"
                                    << QStringList{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}
                                    << "/usr/share/wine/fonts/ms_sans_serif.ttf";
+    QTest::newRow("Century Gothic (the splash)")
+        << "Century Gothic" << QStringList{"URW Gothic", "DejaVu Sans"}
+        << "/usr/share/fonts/type1/urw-base35/URWGothic-Book.t1";
 }
 
 void TestPlatformSystem::windowsFontsResolveToLookAlikes() {
@@ -585,7 +588,8 @@ void TestPlatformSystem::windowsFontsResolveToLookAlikes() {
     QFETCH(QStringList, acceptable);
     QFETCH(QString, needs);
     WindowsFonts::install();
-    const QString got = QFontInfo(QFont(family)).family();
+    // A family installed twice is named with its foundry ("URW Gothic [UKWN]").
+    const QString got = QFontInfo(QFont(family)).family().section(QStringLiteral(" ["), 0, 0);
     // With the packages the program depends on, the metric-compatible font itself.
     if (QFileInfo::exists(needs))
         QCOMPARE(got, acceptable.first());

@@ -21,8 +21,7 @@ SplashScreen::SplashScreen(bool visible)
     m_label->setAlignment(Qt::AlignCenter);
     QFont f(QStringLiteral("Century Gothic"));
     f.setPixelSize(13);
-    // Without the family, fontconfig's fallback search would cost more than the whole splash.
-    QFont::insertSubstitutions(f.family(), {QStringLiteral("URW Gothic"), QGuiApplication::font().family()});
+    // Its substitutes come with the program's other fonts (WindowsFonts).
     // The splash texts are known and Cyrillic: one font answers them, and the fallback list a
     // merging font builds (a sort of every installed font) is not needed.
     f.setStyleStrategy(QFont::NoFontMerging);

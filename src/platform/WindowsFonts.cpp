@@ -19,6 +19,8 @@ const Family kFamilies[] = {
     {"Tahoma", {"tahoma.ttf", "tahomabd.ttf"}, {"DejaVu Sans", "Liberation Sans", nullptr}},
     {"MS Sans Serif", {"ms_sans_serif.ttf", nullptr}, {"Liberation Sans", "DejaVu Sans", nullptr}},
     {"Courier New", {nullptr, nullptr}, {"Liberation Mono", "DejaVu Sans Mono", "Monospace"}},
+    // The splash's; without a substitute fontconfig's fallback search costs more than the splash.
+    {"Century Gothic", {nullptr, nullptr}, {"URW Gothic", "DejaVu Sans", "Sans Serif"}},
 };
 
 std::thread& configReader() {

@@ -1,7 +1,8 @@
 #pragma once
 #include <QStringList>
 
-// The Windows fonts the program's forms name ("Courier New", "Tahoma", "MS Sans Serif") mapped
+// The Windows fonts the program's forms name ("Courier New", "Tahoma", "MS Sans Serif", the
+// splash's "Century Gothic") mapped
 // to metric-compatible fonts: the Liberation fonts through substitution, and the Tahoma and
 // MS Sans Serif files Wine ships outside fontconfig's folders, added to the application.
 // Where none is installed, a close sans (or mono) font answers instead of whatever the system
