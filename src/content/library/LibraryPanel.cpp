@@ -103,24 +103,22 @@ QString LibraryPanel::scriptOf(const QTreeWidgetItem* node) {
     return {};
 }
 
-void LibraryPanel::openItem(QListWidget* view) {
+QString LibraryPanel::chosenPath(QListWidget* view) {
     const QString path = FileList::currentPath(view);
-    if (path.isEmpty()) {
-        showError(QStringLiteral("Выберите файл в списке."));
-        return;
-    }
+    if (path.isEmpty()) showError(QStringLiteral("Выберите файл в списке."));
+    return path;
+}
+
+void LibraryPanel::openItem(QListWidget* view) {
+    const QString path = chosenPath(view);
     QString error;
-    if (!m_commands.open(path, &error)) showError(error);
+    if (!path.isEmpty() && !m_commands.open(path, &error)) showError(error);
 }
 
 void LibraryPanel::addItem(QListWidget* view) {
-    const QString path = FileList::currentPath(view);
-    if (path.isEmpty()) {
-        showError(QStringLiteral("Выберите файл в списке."));
-        return;
-    }
+    const QString path = chosenPath(view);
     QString error;
-    if (!m_commands.addToText(path, &error)) showError(error);
+    if (!path.isEmpty() && !m_commands.addToText(path, &error)) showError(error);
 }
 
 void LibraryPanel::runItem(QListWidget* view) {

@@ -40,6 +40,8 @@ private:
     void runNode();
 
     void showError(const QString& text);
+    // The file chosen in the list; empty, with the error shown, when none is.
+    QString chosenPath(QListWidget* view);
     // Any failure of the tree's "Открыть", with the reason when there is one.
     void showNodeError(const QString& reason);
 
